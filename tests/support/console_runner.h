@@ -1,0 +1,78 @@
+// Runs a built console program the way a person at the keyboard would: bytes go to its
+// standard input, which is then closed or kept open, and both output streams come back
+// separately and exactly. Nothing here can hang: every wait has a time limit, after which
+// the program is killed and the result says so.
+#pragma once
+
+#include <sys/types.h>
+#include <chrono>
+#include <ostream>
+#include <string>
+
+namespace console {
+
+using std::chrono::milliseconds;
+
+// How long a test waits at most for a program to end before killing it.
+constexpr milliseconds kEndLimit{10000};
+// How long a program must sit quietly with its input open to count as waiting for a key.
+constexpr milliseconds kQuietTime{300};
+
+struct Result {
+    std::string out;         // everything written to standard output
+    std::string err;         // everything written to standard error
+    bool exited = false;     // ended by itself through exit or a return from main
+    int exit_code = -1;      // 0..255 when exited (so exit(-1) reads as 255)
+    int signal = 0;          // the signal that ended it, when it did not exit by itself
+    bool timed_out = false;  // still running at the time limit, so it was killed
+};
+
+// One running program. The destructor kills it if it is still running.
+class Session {
+public:
+    explicit Session(const std::string& path);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Writes bytes to the program's standard input; output is collected meanwhile.
+    void send(const std::string& bytes);
+    // Closes standard input, as end of input at the keyboard (Ctrl+D) would.
+    void close_input();
+    // True when the program is still running after sitting quietly (no output, no exit)
+    // for kQuietTime with its input open: it waits for the next keystroke.
+    bool waiting();
+    // Output collected so far.
+    const std::string& out() const { return result_.out; }
+    const std::string& err() const { return result_.err; }
+    // Waits until the program ends, leaving standard input as it is; kills it at the limit.
+    Result finish(milliseconds limit = kEndLimit);
+
+private:
+    // Moves bytes between the pipes until `until` returns true or the deadline passes.
+    template <typename Until>
+    void pump(std::chrono::steady_clock::time_point deadline, Until until);
+    void reap(bool block);
+    bool running() const { return pid_ > 0 && !ended_; }
+
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1, err_ = -1;
+    std::string pending_;
+    bool ended_ = false;
+    Result result_;
+};
+
+// Runs the program with `input`, then closes its standard input, and waits for the end.
+Result run(const std::string& path, const std::string& input = "", milliseconds limit = kEndLimit);
+
+// Runs the program with `input` and keeps standard input open: the program must end by
+// itself. The result's `timed_out` tells whether it was still waiting at the limit.
+Result run_open(const std::string& path, const std::string& input, milliseconds limit = kEndLimit);
+
+// Writes the whole result, escaped, so that a failing test shows what the program did.
+std::ostream& operator<<(std::ostream& os, const Result& r);
+
+// Shows control characters of a byte string as escapes, for readable failure messages.
+std::string escaped(const std::string& bytes);
+
+}  // namespace console

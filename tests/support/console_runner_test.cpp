@@ -1,0 +1,84 @@
+#include "console_runner.h"
+
+#include <gtest/gtest.h>
+#include <csignal>
+
+namespace {
+
+const std::string fixture = RUNNER_FIXTURE;
+
+TEST(ConsoleRunner, CollectsBothStreamsAndTheExitCode) {
+    auto r = console::run(fixture, "echo\nelso\tsor\n\nmasodik");
+    EXPECT_EQ(r.out, "elso\tsor\n\nmasodik");
+    EXPECT_EQ(r.err, "read 17\n");
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.exit_code, 3);
+    EXPECT_FALSE(r.timed_out);
+}
+
+TEST(ConsoleRunner, PassesLargeInputWithoutDeadlock) {
+    std::string big(3 * 1024 * 1024, 'x');  // larger than any pipe buffer, both ways
+    auto r = console::run(fixture, "echo\n" + big);
+    EXPECT_EQ(r.out.size(), big.size());
+    EXPECT_EQ(r.err, "read 3145728\n");
+}
+
+TEST(ConsoleRunner, MinusOneReadsAs255) {
+    auto r = console::run(fixture, "wait\n\n");
+    EXPECT_EQ(r.out, "Nyomj Entertvege\n");
+    EXPECT_EQ(r.exit_code, 255);
+}
+
+TEST(ConsoleRunner, TellsThatAProgramWaitsForAKey) {
+    console::Session s(fixture);
+    s.send("wait\n");
+    EXPECT_TRUE(s.waiting());
+    EXPECT_EQ(s.out(), "Nyomj Entert");
+    s.send("\n");
+    auto r = s.finish();  // input still open: Enter alone must end it
+    EXPECT_TRUE(r.exited) << r;
+    EXPECT_EQ(r.out, "Nyomj Entertvege\n");
+}
+
+TEST(ConsoleRunner, TellsThatAProgramEndsByItself) {
+    console::Session s(fixture);
+    s.send("echo-not-a-mode\n");
+    EXPECT_FALSE(s.waiting());
+    EXPECT_TRUE(console::run_open(fixture, "quit\n").exited);
+}
+
+TEST(ConsoleRunner, EndOfInputEndsTheWait) {
+    auto r = console::run(fixture, "wait\n");
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.out, "Nyomj Entertvege\n");
+}
+
+TEST(ConsoleRunner, KillsAHangingProgramAtTheLimit) {
+    auto r = console::run(fixture, "hang\n", console::milliseconds(300));
+    EXPECT_TRUE(r.timed_out);
+    EXPECT_FALSE(r.exited);
+    EXPECT_EQ(r.signal, SIGKILL);
+
+    auto open = console::run_open(fixture, "wait\n", console::milliseconds(300));
+    EXPECT_TRUE(open.timed_out);
+    EXPECT_EQ(open.out, "Nyomj Entert");
+}
+
+TEST(ConsoleRunner, ReportsTheSignalThatEndedTheProgram) {
+    auto r = console::run(fixture, "abort\n");
+    EXPECT_FALSE(r.exited);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.signal, SIGABRT);
+}
+
+TEST(ConsoleRunner, ReportsAProgramThatCannotStart) {
+    auto r = console::run("/nonexistent/program");
+    EXPECT_EQ(r.exit_code, 127);
+    EXPECT_NE(r.err.find("cannot start"), std::string::npos);
+}
+
+TEST(ConsoleRunner, EscapesControlCharacters) {
+    EXPECT_EQ(console::escaped("a\tb\n\a\\\xe9"), "a\\tb\\n\\x07\\\\\\xe9");
+}
+
+}  // namespace
