@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 
 namespace console {
@@ -144,6 +146,15 @@ void Session::close_input() {
     close_fd(in_);
 }
 
+// Linux shows the system call a blocked process sits in: "<number> <first argument> ...".
+// A read (of file descriptor 0) there means the program waits for input.
+bool Session::reading_stdin() const {
+    std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
+    long number = -1;
+    std::string fd;
+    return file >> number >> fd && number == SYS_read && fd == "0x0";
+}
+
 bool Session::waiting() {
     auto quiet_since = Clock::now();
     size_t seen = result_.out.size() + result_.err.size();
@@ -153,7 +164,9 @@ bool Session::waiting() {
             seen = now_seen;
             quiet_since = Clock::now();
         }
-        return ended_ || Clock::now() - quiet_since >= kQuietTime;
+        if (ended_) return true;
+        auto quiet = Clock::now() - quiet_since;
+        return (quiet >= kQuietTime && reading_stdin()) || quiet >= kQuietTimeUnseen;
     });
     return running();
 }

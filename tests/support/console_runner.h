@@ -15,8 +15,10 @@ using std::chrono::milliseconds;
 
 // How long a test waits at most for a program to end before killing it.
 constexpr milliseconds kEndLimit{10000};
-// How long a program must sit quietly with its input open to count as waiting for a key.
-constexpr milliseconds kQuietTime{300};
+// How long a program must sit quietly, blocked in a read of its standard input, to count as
+// waiting for a key. Where the blocking read cannot be seen, a longer quiet time decides.
+constexpr milliseconds kQuietTime{150};
+constexpr milliseconds kQuietTimeUnseen{2000};
 
 struct Result {
     std::string out;         // everything written to standard output
@@ -39,8 +41,8 @@ public:
     void send(const std::string& bytes);
     // Closes standard input, as end of input at the keyboard (Ctrl+D) would.
     void close_input();
-    // True when the program is still running after sitting quietly (no output, no exit)
-    // for kQuietTime with its input open: it waits for the next keystroke.
+    // True when the program, with its input open, sits quietly (no output, no exit) in a read
+    // of its standard input: it waits for the next keystroke.
     bool waiting();
     // Output collected so far.
     const std::string& out() const { return result_.out; }
@@ -53,6 +55,7 @@ private:
     template <typename Until>
     void pump(std::chrono::steady_clock::time_point deadline, Until until);
     void reap(bool block);
+    bool reading_stdin() const;
     bool running() const { return pid_ > 0 && !ended_; }
 
     pid_t pid_ = -1;
