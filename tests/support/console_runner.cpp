@@ -8,8 +8,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace console {
 
@@ -42,9 +45,31 @@ bool drain(int fd, std::string& into) {
     }
 }
 
+// The command line that starts a program. From the environment, DEMO_LAUNCHER puts a command
+// in front (valgrind, wine), DEMO_BIN_DIR replaces the program's folder and DEMO_EXE_SUFFIX
+// is appended to its name; without them the native build runs as it is.
+std::vector<std::string> command_for(const std::string& path) {
+    std::string program = path;
+    if (const char* dir = std::getenv("DEMO_BIN_DIR")) {
+        program = std::string(dir) + "/" + program.substr(program.find_last_of('/') + 1);
+    }
+    if (const char* suffix = std::getenv("DEMO_EXE_SUFFIX")) program += suffix;
+    std::vector<std::string> words;
+    if (const char* launcher = std::getenv("DEMO_LAUNCHER")) {
+        std::istringstream in(launcher);
+        for (std::string word; in >> word;) words.push_back(word);
+    }
+    words.push_back(program);
+    return words;
+}
+
 }  // namespace
 
 Session::Session(const std::string& path) {
+    std::vector<std::string> words = command_for(path);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(&word[0]);
+    argv.push_back(nullptr);
     // A program that ends before reading all of its input must not kill the test.
     std::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2], err[2];
@@ -58,8 +83,8 @@ Session::Session(const std::string& path) {
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-        std::fprintf(stderr, "console runner: cannot start %s\n", path.c_str());
+        execvp(argv[0], argv.data());
+        std::fprintf(stderr, "console runner: cannot start %s\n", argv[0]);
         _exit(127);
     }
     close(in[0]);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -75,6 +76,34 @@ TEST(ConsoleRunner, ReportsAProgramThatCannotStart) {
     auto r = console::run("/nonexistent/program");
     EXPECT_EQ(r.exit_code, 127);
     EXPECT_NE(r.err.find("cannot start"), std::string::npos);
+}
+
+// Sets an environment variable for one test and restores the old state afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() { old_.empty() ? unsetenv(name_) : setenv(name_, old_.c_str(), 1); }
+
+private:
+    const char* name_;
+    std::string old_;
+};
+
+TEST(ConsoleRunner, StartsTheProgramThroughALauncherFromTheEnvironment) {
+    EXPECT_EQ(console::run(fixture, "env\n").out, "none\n");
+    ScopedEnv launcher("DEMO_LAUNCHER", "env RUNNER_MARK=launched");
+    EXPECT_EQ(console::run(fixture, "env\n").out, "launched\n");
+}
+
+TEST(ConsoleRunner, TakesTheBinaryFolderAndSuffixFromTheEnvironment) {
+    ScopedEnv dir("DEMO_BIN_DIR", "/elsewhere");
+    ScopedEnv suffix("DEMO_EXE_SUFFIX", ".exe");
+    auto r = console::run(fixture);
+    EXPECT_EQ(r.exit_code, 127);
+    EXPECT_EQ(r.err, "console runner: cannot start /elsewhere/runner_fixture.exe\n");
 }
 
 TEST(ConsoleRunner, EscapesControlCharacters) {

@@ -24,5 +24,9 @@ int main() {
         for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     if (mode == "abort") std::abort();
+    if (mode == "env") {  // shows a variable that only a launcher sets
+        const char* mark = std::getenv("RUNNER_MARK");
+        std::cout << (mark ? mark : "none") << '\n';
+    }
     return 0;
 }
