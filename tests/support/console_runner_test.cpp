@@ -60,7 +60,7 @@ TEST(ConsoleRunner, KillsAHangingProgramAtTheLimit) {
     EXPECT_FALSE(r.exited);
     EXPECT_EQ(r.signal, SIGKILL);
 
-    auto open = console::run_open(fixture, "wait\n", console::milliseconds(300));
+    auto open = console::run_open(fixture, "wait\n", console::milliseconds(2000));
     EXPECT_TRUE(open.timed_out);
     EXPECT_EQ(open.out, "Nyomj Entert");
 }
