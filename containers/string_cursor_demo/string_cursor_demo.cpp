@@ -1,0 +1,147 @@
+// Shows a string class that owns its heap buffer (constructors, copy, assignment, append,
+// comparison, stream operators) and an iterator object that hands out its characters.
+#include <cassert>
+#include <cstddef>
+#include <cstring>
+#include <iostream>
+#include <new>
+
+class String {
+    int len;    // room in the buffer, without the terminating null
+    char* str;  // len + 1 characters; null only in a default-constructed string
+
+    // Zero-filled, so that the bytes behind the text are never garbage. The nothrow form
+    // returns null on failure, which the callers' assertions then catch.
+    static char* foglal(int n) { return new (std::nothrow) char[std::size_t(n) + 1](); }
+
+    friend class Stringiterator;
+    friend std::ostream& operator<<(std::ostream& os, String& s);
+    friend std::istream& operator>>(std::istream& is, String& s);
+
+public:
+    String() : len(0), str(0) {}
+
+    // A failed assertion quotes its condition as written: "str!=0" or "p!=0", unformatted.
+    // clang-format off
+    String(int n) {
+        len = n < 0 ? 0 : n;  // a negative size makes an empty string
+        str = foglal(len);
+        assert(str!=0);
+        str[0] = '\0';
+    }
+
+    String(const char* s) {
+        len = int(std::strlen(s));
+        str = foglal(len);
+        assert(str!=0);
+        std::strcpy(str, s);
+    }
+
+    String(const String& s) {
+        len = s.len;
+        str = foglal(len);
+        assert(str!=0);
+        std::strcpy(str, s.str);
+    }
+
+    ~String() {
+        if (str != 0) delete[] str;
+    }
+
+    String& operator+=(const String& s) {
+        len = len + s.len;
+        char* p = foglal(len);
+        assert(p!=0);
+        std::strcpy(p, str);
+        std::strcat(p, s.str);
+        delete[] str;  // only now: s may be this very string
+        str = p;
+        return *this;
+    }
+
+    String& operator+=(const char* s) { return *this += String(s); }
+
+    String& operator=(const String& s) {
+        if (this == &s) return *this;  // releasing first would free the source as well
+        if (str != 0) delete[] str;
+        len = s.len;
+        str = foglal(len);
+        assert(str!=0);
+        std::strcpy(str, s.str);
+        return *this;
+    }
+
+    // clang-format on
+
+    String operator+(const String& s) const {
+        String eredmeny(*this);
+        eredmeny += s;
+        return eredmeny;
+    }
+
+    // Only the texts count, not the room behind them.
+    int operator==(const String& s) { return std::strcmp(str, s.str) == 0; }
+    int operator>(const String& s) { return std::strcmp(str, s.str) > 0; }
+    int operator<(const String& s) { return std::strcmp(str, s.str) < 0; }
+
+    int operator!() const { return len == 0; }
+};
+
+std::ostream& operator<<(std::ostream& os, String& s) {
+    if (!s)
+        os << "<ures>";
+    else
+        os << s.str;
+    return os;
+}
+
+// Reads into the existing buffer: the line is cut to len - 1 characters and len stays.
+std::istream& operator>>(std::istream& is, String& s) {
+    is.getline(s.str, s.len);
+    return is;
+}
+
+// A function object: each call yields the next character, and the null character once the
+// string is done, after which it starts again from the first one.
+class Stringiterator {
+    String& target;
+    int pos;
+
+public:
+    Stringiterator(String& s) : target(s), pos(0) {}
+
+    char operator()() {
+        if (pos >= target.len) {
+            pos = 0;
+            return '\0';
+        }
+        return target.str[pos++];
+    }
+};
+
+int main() {
+    String s1("hello!");
+    String s2("Hello");
+    String s3;
+    String s4(s2);
+
+    std::cout << s2 << std::endl;
+
+    std::cout << (s2 == s4) << std::endl;
+    std::cout << (s1 == s4) << std::endl;
+    std::cout << (s1 < s4) << std::endl;
+    std::cout << (s1 > s4) << std::endl;
+
+    s1 = "C++";  // no assignment from text: a temporary String is built and assigned
+    std::cout << s1 << std::endl;
+
+    Stringiterator kov(s2);
+    char c = kov();
+    while (c != '\0') {
+        std::cout << c << " ";
+        c = kov();
+    }
+
+    std::cin.get();
+    return 0;
+}
