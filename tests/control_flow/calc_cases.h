@@ -1,0 +1,69 @@
+// The expressions both calculators must handle alike, and the stream's own writing of the
+// results that are not ordinary numbers.
+#pragma once
+
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace calc_cases {
+
+struct Case {
+    std::string typed;    // one line, without its line end
+    std::string written;  // the result line, with its line end
+};
+
+// How the output stream writes a double, so that infinities and not-a-number are expected in
+// the platform's own spelling.
+inline std::string written(double x) {
+    std::ostringstream os;
+    os << x;
+    return os.str();
+}
+
+inline std::vector<Case> expressions() {
+    volatile double zero = 0.0;  // volatile: the quotient must be computed at run time, as there
+    const double inf = std::numeric_limits<double>::infinity();
+    return {
+        {"3+4", "3+4=7\n"},
+        {"10/4", "10/4=2.5\n"},
+        {"1/3", "1/3=0.333333\n"},
+        {"2.5 * 4", "2.5*4=10\n"},
+        {"7 - 10", "7-10=-3\n"},
+        {"3*-4", "3*-4=-12\n"},
+        {"3 +4", "3+4=7\n"},
+        {"  -1.5-2", "-1.5-2=-3.5\n"},
+        {"1e6*10", "1e+06*10=1e+07\n"},
+        {"123456789+0", "1.23457e+08+0=1.23457e+08\n"},
+        {"0.0001/2", "0.0001/2=5e-05\n"},
+        {"1/0", "1/0=" + written(inf) + "\n"},
+        {"-1/0", "-1/0=" + written(-inf) + "\n"},
+        {"0/0", "0/0=" + written(zero / zero) + "\n"},
+        {"1e308*10", "1e+308*10=" + written(inf) + "\n"},
+    };
+}
+
+// Operator characters that are none of the four: each is an error, letters included.
+inline std::vector<std::string> wrong_operators() {
+    return {"3%4", "3x4", "3X4", "2 ^ 3", "3:4", "3=4", "3\\4"};
+}
+
+struct BadInput {
+    std::string input;
+    bool close_input;  // false: the program must end while its input is still open
+};
+
+// Operands that cannot be read, whatever the operator.
+inline std::vector<BadInput> unreadable() {
+    return {
+        {"abc\n", false}, {"+4\n", true},       {"3+x\n", false},     {"3%x\n", false},
+        {"3+\n", true},   {"1e999+1\n", false}, {"3+1e999\n", false}, {"", true},
+        {"3", true},      {"3+", true},
+    };
+}
+
+const std::string kBadInputMessage =
+    "Hibas bemenet: szam, muveleti jel, szam kell (peldaul 3+4).\n";
+
+}  // namespace calc_cases
