@@ -33,7 +33,8 @@ std::istream& operator>>(std::istream& be, cplx& z) {
         sor[0] = '\0';
     }
     // The second number carries its own sign, so "3-4i" gives 3 and -4; the letter i is
-    // matched but not needed. A number beyond the range of double is no number either.
+    // matched but not needed. Infinity, not-a-number and a number beyond the range of double
+    // count as no number.
     if (std::sscanf(sor, "%lf%lfi", &z.re, &z.im) != 2 || !std::isfinite(z.re) ||
         !std::isfinite(z.im)) {
         z = cplx(0, 0);
