@@ -1,0 +1,29 @@
+// Shows the two directions of user-defined conversion: a constructor turns a real number into
+// a complex one, and a conversion operator turns a complex number into its modulus.
+#include <cmath>
+#include <iostream>
+
+class cplx {
+public:
+    // Not explicit: a double may stand wherever a cplx is expected.
+    cplx(double valos) : re(valos), im(0) {}
+    cplx(double valos, double kepzetes) : re(valos), im(kepzetes) {}
+
+    // The modulus, so a complex number may stand wherever a double is expected.
+    operator double() { return std::sqrt(re * re + im * im); }
+
+private:
+    double re;
+    double im;
+};
+
+int main() {
+    cplx z1(3, 4);
+    std::cout << static_cast<double>(z1) << std::endl;
+
+    cplx z2 = 10;  // the converting constructor: 10+0i
+    std::cout << static_cast<double>(z2) << std::endl;
+
+    std::cin.get();
+    return 0;
+}

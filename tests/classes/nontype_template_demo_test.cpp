@@ -1,0 +1,72 @@
+#define main nontype_template_demo_main
+#include "nontype_template_demo.cpp"
+#undef main
+
+#include "console_runner.h"
+
+#include <gtest/gtest.h>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string kOutput = "   1234567\n   C++ nyelv\n";
+
+TEST(NontypeTemplateDemo, WritesTheTwoPaddedLinesThenWaitsForEnter) {
+    console::Session s(DEMO_PROGRAM);
+    EXPECT_TRUE(s.waiting());
+    EXPECT_EQ(s.out(), kOutput);
+    s.send("\n");
+    auto r = s.finish();
+    EXPECT_TRUE(r.exited) << r;
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, kOutput);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(NontypeTemplateDemo, EndOfInputEndsTheWait) {
+    auto r = console::run(DEMO_PROGRAM);
+    EXPECT_EQ(r.exit_code, 0) << r;
+    EXPECT_EQ(r.out, kOutput);
+}
+
+// Collects what Kiiras writes and gives standard output back as it was.
+class KiirasOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_buf_ = std::cout.rdbuf(captured_.rdbuf());
+        saved_precision_ = std::cout.precision();
+    }
+    void TearDown() override {
+        std::cout.rdbuf(saved_buf_);
+        std::cout.precision(saved_precision_);
+    }
+    std::string written() const { return captured_.str(); }
+
+private:
+    std::ostringstream captured_;
+    std::streambuf* saved_buf_ = nullptr;
+    std::streamsize saved_precision_ = 0;
+};
+
+TEST_F(KiirasOutput, WiderValueIsWrittenInFull) {
+    Kiiras<int, 3, 8>(1234567);
+    Kiiras<const char*, 4, 10>("C++ nyelv");
+    EXPECT_EQ(written(), "1234567\nC++ nyelv\n");
+}
+
+TEST_F(KiirasOutput, WidthIsUsedUpByTheOneValue) {
+    Kiiras<int, 5, 8>(-42);
+    std::cout << 7 << '|';
+    EXPECT_EQ(written(), "  -42\n7|");
+}
+
+TEST_F(KiirasOutput, PrecisionShowsOnFloatingPointAndStaysSet) {
+    Kiiras<double, 8, 3>(3.14159);
+    EXPECT_EQ(std::cout.precision(), 3);
+    std::cout << 2.71828;
+    EXPECT_EQ(written(), "    3.14\n2.72");
+}
+
+}  // namespace

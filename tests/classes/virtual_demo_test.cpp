@@ -1,0 +1,67 @@
+#define main virtual_demo_main
+#include "virtual_demo.cpp"
+#undef main
+
+#include "console_runner.h"
+
+#include <gtest/gtest.h>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string kOutput = "\n Alaposztaly\n Szarmaztatott osztaly";
+
+TEST(VirtualDemo, WritesBothTextsWithoutFinalLineEndThenWaits) {
+    console::Session s(DEMO_PROGRAM);
+    EXPECT_TRUE(s.waiting());
+    EXPECT_EQ(s.out(), kOutput);
+    s.send("\n");
+    auto r = s.finish();
+    EXPECT_TRUE(r.exited) << r;
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, kOutput);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(VirtualDemo, EndOfInputEndsTheWait) {
+    auto r = console::run(DEMO_PROGRAM);
+    EXPECT_EQ(r.exit_code, 0) << r;
+    EXPECT_EQ(r.out, kOutput);
+}
+
+// Collects what a call writes to standard output.
+class LateBinding : public ::testing::Test {
+protected:
+    void SetUp() override { saved_ = std::cout.rdbuf(captured_.rdbuf()); }
+    void TearDown() override { std::cout.rdbuf(saved_); }
+    std::string written() {
+        std::string s = captured_.str();
+        captured_.str("");
+        return s;
+    }
+
+private:
+    std::ostringstream captured_;
+    std::streambuf* saved_ = nullptr;
+};
+
+TEST_F(LateBinding, BaseF1ReachesTheOverrideOfTheObject) {
+    alap a;
+    uj u;
+    a.f1();
+    EXPECT_EQ(written(), "\n Alaposztaly");
+    u.f1();
+    EXPECT_EQ(written(), "\n Szarmaztatott osztaly");
+}
+
+TEST_F(LateBinding, ThroughABaseReferenceTheDerivedTextIsWritten) {
+    uj u;
+    alap& r = u;
+    r.f2();
+    r.f1();
+    EXPECT_EQ(written(), "\n Szarmaztatott osztaly\n Szarmaztatott osztaly");
+}
+
+}  // namespace
