@@ -1,5 +1,5 @@
 // Shows an array on the free store: allocation that reports failure by a null pointer, a
-// one-dimensional block indexed as 8 by 8 board, and its release.
+// one-dimensional block indexed as an 8 by 8 board, and its release.
 #include <iostream>
 #include <new>
 

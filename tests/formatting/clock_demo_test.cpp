@@ -34,7 +34,10 @@ const char* const kHungarianDays[] = {"vasárnap",  "hétfő",  "kedd",   "szerd
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+            had_ = true;
+        }
         setenv(name, value, 1);
         tzset();
     }
