@@ -1,0 +1,226 @@
+#include "console_runner.h"
+
+#include <gtest/gtest.h>
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kSecondsLabel = "1970.01.01. ota eltelt:\t";
+const std::string kLocalLabel = "UNIX ido es datum:\t";
+const std::string kGreenwichLabel = "A Greenwich-i ido:\t";
+const std::string kTimeLabel = "Az ido:\t\t\t";
+const std::string kChristmas = "Karacsony\t\tSat Dec 25 12:00:00 2004";
+
+const char* const kAbbrevMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kEnglishMonths[] = {"January",   "February", "March",    "April",
+                                      "May",       "June",     "July",     "August",
+                                      "September", "October",  "November", "December"};
+const char* const kHungarianMonths[] = {"január",     "február", "március",  "április",
+                                        "május",      "június",  "július",   "augusztus",
+                                        "szeptember", "október", "november", "december"};
+const char* const kAbbrevDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char* const kEnglishDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                    "Thursday", "Friday", "Saturday"};
+const char* const kHungarianDays[] = {"vasárnap",  "hétfő",  "kedd",   "szerda",
+                                      "csütörtök", "péntek", "szombat"};
+
+// Sets an environment variable for the program under test and the test itself, and puts
+// back the old value at the end of the scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+            had_ = true;
+        }
+        setenv(name, value, 1);
+        tzset();
+    }
+    ~ScopedEnv() {
+        if (had_) {
+            setenv(name_, old_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+        tzset();
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+std::vector<std::string> Lines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::string::size_type from = 0, nl;
+    while ((nl = out.find('\n', from)) != std::string::npos) {
+        lines.push_back(out.substr(from, nl - from));
+        from = nl + 1;
+    }
+    if (from < out.size()) lines.push_back(out.substr(from));
+    return lines;
+}
+
+// The standard text form of a time, without its line feed.
+std::string Strip(const char* text) {
+    return std::string(text).substr(0, 24);
+}
+
+int IndexOf(const char* const* names, int count, const std::string& name) {
+    for (int i = 0; i < count; ++i) {
+        if (name == names[i]) return i;
+    }
+    return -1;
+}
+
+// The date line that "Ma %Y. %B %d. %A van." gives for the moment of a ctime text
+// ("Www Mmm dd hh:mm:ss yyyy"), with the given month and day names.
+std::string DateLine(const std::string& ctime_text, const char* const* months,
+                     const char* const* days) {
+    int month = IndexOf(kAbbrevMonths, 12, ctime_text.substr(4, 3));
+    int day = IndexOf(kAbbrevDays, 7, ctime_text.substr(0, 3));
+    if (month < 0 || day < 0) return "unreadable ctime text: " + ctime_text;
+    std::string mday = ctime_text.substr(8, 2);
+    if (mday[0] == ' ') mday[0] = '0';
+    return "Ma " + ctime_text.substr(20, 4) + ". " + months[month] + " " + mday + ". " + days[day] +
+           " van.";
+}
+
+bool MachineHasHungarianLocale() {
+    bool found = false;
+    for (const char* name : {"Hun", "hu_HU.UTF-8", "hu_HU.utf8", "hu_HU"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            found = true;
+            break;
+        }
+    }
+    std::setlocale(LC_ALL, "C");
+    return found;
+}
+
+console::Result RunIn(const char* tz) {
+    ScopedEnv zone("TZ", tz);
+    return console::run(DEMO_PROGRAM);
+}
+
+TEST(ClockDemo, PrintsSixteenLinesThenWaitsForEnter) {
+    console::Session s(DEMO_PROGRAM);
+    EXPECT_TRUE(s.waiting());
+    s.send("\n");
+    auto r = s.finish();
+    ASSERT_TRUE(r.exited) << r;
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
+
+    ASSERT_EQ(r.out.back(), '\n') << r;
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 16u) << r;
+    for (int i = 1; i < 16; i += 2) EXPECT_EQ(lines[i], "") << "line " << i + 1 << "\n" << r;
+
+    struct {
+        int line;
+        std::string prefix;
+        std::string::size_type length;  // 0: any
+    } layout[] = {
+        {0, kSecondsLabel, 0},
+        {2, kLocalLabel, kLocalLabel.size() + 24},
+        {4, kGreenwichLabel, kGreenwichLabel.size() + 24},
+        {6, kTimeLabel, kTimeLabel.size() + 8},
+        {8, kChristmas, kChristmas.size()},
+        {10, "Ma ", 0},
+        {12, "Ma ", 0},
+    };
+    for (const auto& l : layout) {
+        EXPECT_EQ(lines[l.line].compare(0, l.prefix.size(), l.prefix), 0)
+            << "line " << l.line + 1 << ": " << console::escaped(lines[l.line]);
+        if (l.length != 0) {
+            EXPECT_EQ(lines[l.line].size(), l.length) << "line " << l.line + 1;
+        }
+    }
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 10), " masodperc");
+    EXPECT_EQ(lines[10].substr(lines[10].size() - 5), " van.");
+    EXPECT_EQ(lines[12].substr(lines[12].size() - 5), " van.");
+    EXPECT_NE(lines[14].find(" || "), std::string::npos) << console::escaped(lines[14]);
+}
+
+TEST(ClockDemo, TellsTheCurrentTimeInEveryForm) {
+    // A zone away from Greenwich, so that the local and the universal forms differ.
+    ScopedEnv zone("TZ", "JST-9");
+    time_t before = std::time(nullptr);
+    auto r = console::run(DEMO_PROGRAM);
+    time_t after = std::time(nullptr);
+    ASSERT_EQ(r.exit_code, 0) << r;
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 16u) << r;
+
+    std::string digits = lines[0].substr(kSecondsLabel.size());
+    digits = digits.substr(0, digits.size() - 10);
+    ASSERT_FALSE(digits.empty());
+    ASSERT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << digits;
+    time_t seconds = static_cast<time_t>(std::stoll(digits));
+    EXPECT_GE(seconds, before);
+    EXPECT_LE(seconds, after);
+
+    EXPECT_EQ(lines[2], kLocalLabel + Strip(std::ctime(&seconds)));
+    EXPECT_EQ(lines[4], kGreenwichLabel + Strip(std::asctime(std::gmtime(&seconds))));
+    EXPECT_NE(lines[2].substr(kLocalLabel.size()), lines[4].substr(kGreenwichLabel.size()));
+    // The time of day is the one inside the local text form.
+    EXPECT_EQ(lines[6], kTimeLabel + lines[2].substr(kLocalLabel.size() + 11, 8));
+}
+
+TEST(ClockDemo, ChristmasIsTheSameInEveryFixedZone) {
+    for (const char* tz : {"UTC0", "JST-9", "EST5"}) {
+        auto r = RunIn(tz);
+        auto lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), 16u) << "TZ=" << tz << "\n" << r;
+        EXPECT_EQ(lines[7], "") << "TZ=" << tz;
+        EXPECT_EQ(lines[8], kChristmas) << "TZ=" << tz;
+        EXPECT_EQ(lines[9], "") << "TZ=" << tz;
+    }
+}
+
+TEST(ClockDemo, TodayInTheDefaultLocaleHasEnglishNames) {
+    auto r = RunIn("UTC0");
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 16u) << r;
+    std::string now = lines[2].substr(kLocalLabel.size());
+    EXPECT_EQ(lines[10], DateLine(now, kEnglishMonths, kEnglishDays));
+}
+
+TEST(ClockDemo, WithoutAHungarianLocaleKeepsTheDefaultOne) {
+    // An empty locale path: no named locale can be found, as on a machine without them.
+    ScopedEnv no_locales("LOCPATH", "/nonexistent");
+    auto r = RunIn("UTC0");
+    ASSERT_EQ(r.exit_code, 0) << r;
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 16u) << r;
+    EXPECT_EQ(lines[12], lines[10]);
+    // %c of the default locale is the standard text form.
+    std::string now = lines[2].substr(kLocalLabel.size());
+    std::string::size_type bar = lines[14].find(" || ");
+    ASSERT_NE(bar, std::string::npos) << console::escaped(lines[14]);
+    EXPECT_GT(bar, 0u);
+    EXPECT_EQ(lines[14].substr(bar + 4), now);
+}
+
+TEST(ClockDemo, TodayInHungarianHasHungarianNames) {
+    if (!MachineHasHungarianLocale()) {
+        GTEST_SKIP() << "No Hungarian locale on this machine; generate one with "
+                        "`localedef -i hu_HU -f UTF-8 hu_HU.UTF-8` (as root).";
+    }
+    auto r = RunIn("UTC0");
+    ASSERT_EQ(r.exit_code, 0) << r;
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 16u) << r;
+    std::string now = lines[2].substr(kLocalLabel.size());
+    EXPECT_EQ(lines[10], DateLine(now, kEnglishMonths, kEnglishDays));
+    EXPECT_EQ(lines[12], DateLine(now, kHungarianMonths, kHungarianDays));
+}
+
+}  // namespace
