@@ -29,7 +29,9 @@ int bk(int ertek, int* t, int also, int felso) {
     return bk(ertek, t, also, kozep);
 }
 
-int bisectr(int ertek, int* t, int n) { return bk(ertek, t, 0, n); }
+int bisectr(int ertek, int* t, int n) {
+    return bk(ertek, t, 0, n);
+}
 
 int main() {
     const int N = 12;

@@ -41,7 +41,9 @@ TEST(QsortDemo, EndOfInputEndsTheWait) {
 
 // ---- The comparison functions -----------------------------------------------------------
 
-int sign(int x) { return (x > 0) - (x < 0); }
+int sign(int x) {
+    return (x > 0) - (x < 0);
+}
 
 TEST(QsortCompare, IcmpGivesTheSignOfTheOrder) {
     struct Case {

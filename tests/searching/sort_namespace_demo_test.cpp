@@ -1,5 +1,5 @@
-#include "lib.h"
 #include "console_runner.h"
+#include "lib.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
