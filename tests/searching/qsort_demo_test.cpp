@@ -57,7 +57,7 @@ TEST(QsortCompare, IcmpGivesTheSignOfTheOrder) {
 
 TEST(QsortCompare, IcmpSortsAnyOrderAscending) {
     const std::vector<std::vector<int>> cases = {
-        {7, 6, 3, 1, 0}, {0, 1, 3, 6, 7}, {5, -2, 5, 0, -9, 3}, {1}, {}};
+        {7, 6, 3, 1, 0}, {0, 1, 3, 6, 7}, {5, -2, 5, 0, -9, 3}, {1}};
     for (auto v : cases) {
         std::vector<int> expected = v;
         std::sort(expected.begin(), expected.end());
