@@ -1,5 +1,5 @@
-// Shows how Roman numerals come from a fixed chain of subtract-and-write steps: a loop for
-// each letter that may repeat, a single test for the others and the subtractive pairs.
+// Shows Roman numerals from a fixed chain of subtract-and-write steps: loops for the letters
+// that repeat, single tests for the others.
 #include <iomanip>
 #include <iostream>
 

@@ -1,5 +1,5 @@
-// Shows testing the bits of a character code with a mask that is halved step by step, from
-// the highest bit to the lowest.
+// Shows the bits of each typed character, tested with a mask halved from the highest bit to the
+// lowest.
 #include <cstdio>
 #include <iostream>
 

@@ -1,5 +1,5 @@
-// Shows an exclusive-or cipher: XOR with the same key both encrypts and decrypts, walking a
-// std::string once by index and once through its characters up to the terminating zero.
+// Shows an exclusive-or cipher whose second pass restores the text, walking a std::string by
+// index and then in place.
 #include <iostream>
 #include <string>
 

@@ -1,5 +1,5 @@
-// Shows working on the decimal text of a number instead of its value: sprintf writes the
-// digits, which are then printed backwards without the zeros that would lead.
+// Shows the digits of a number reversed on its sprintf text, without the zeros that
+// would lead.
 #include <cstdio>
 #include <cstring>
 #include <iostream>

@@ -1,5 +1,5 @@
-// Shows comparing a character read from the keyboard with a named character code: the
-// escape character (code 27) rings the bell and prints Esc.
+// Shows a character read from the keyboard compared with a named code: the escape code rings the
+// bell.
 #include <iostream>
 
 const int ESC = 27;

@@ -1,5 +1,5 @@
-// Shows a multi-way branch on a character: a switch over the upper-cased letters of a line
-// counts the vowels A, E, I, O and U.
+// Shows a switch over the upper-cased characters of a line that counts the vowels
+// A, E, I, O and U.
 #include <cctype>
 #include <cstring>
 #include <iostream>

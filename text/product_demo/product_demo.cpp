@@ -1,5 +1,5 @@
-// Shows formatted extraction into a character array, an int and a double, and the int
-// turning into a double in a mixed product.
+// Shows formatted extraction into a char array, an int and a double, and the int converted in a
+// mixed product.
 #include <cctype>
 #include <cstdio>
 #include <iomanip>

@@ -1,5 +1,5 @@
-// Shows indexing a character block on the free store, and that a string literal can be
-// indexed like an array too (index 4 is the fifth character).
+// Shows indexing a char block on the free store, and a string literal indexed like an
+// array.
 #include <cstring>
 #include <iostream>
 

@@ -1,5 +1,5 @@
-// Shows character-by-character copying between char arrays: a sentence becomes V speech,
-// in capitals, with every vowel followed by a V and the vowel once more (A becomes AVA).
+// Shows copying between char arrays: a sentence turned into V speech, in capitals, every vowel
+// as vowel-V-vowel.
 #include <cctype>
 #include <cstring>
 #include <iostream>
@@ -22,8 +22,8 @@ int main() {
 
     std::cout << "Kerek egy mondatot ekezetek nelkul!" << std::endl;
     std::cin.get(sor, SOR_MERET);
-    // An empty line leaves the stream failed and gives an empty result; no line at all is
-    // an error.
+    // An empty line leaves the stream failed and the result empty; end of input before any
+    // character is an error.
     if (std::cin.eof() && std::cin.gcount() == 0) {
         std::cerr << "Hibas bemenet: egy sor szoveget kell megadni." << std::endl;
         return 1;
