@@ -1,0 +1,55 @@
+#include "console_runner.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+const std::string kPrompt = "Kerek egy karaktert: ";
+
+TEST(KeyDemo, OnlyTheEscapeCodeRingsTheBell) {
+    const struct {
+        std::string typed;
+        std::string written;
+    } cases[] = {
+        {"\x1b", "\aEsc\n"}, {"e", ""},    {"E", ""},
+        {"[", ""},           {"\x9b", ""},  // 27 + 128: not the escape code
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(console::escaped(c.typed));
+        console::Session s(DEMO_PROGRAM);
+        s.send(c.typed + "\n");
+        ASSERT_TRUE(s.waiting());
+        EXPECT_EQ(s.out(), kPrompt + c.written);
+        s.send("\n");
+        auto r = s.finish();
+        EXPECT_TRUE(r.exited) << r;
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(KeyDemo, EnterAloneWaitsForTwoMoreKeystrokes) {
+    console::Session s(DEMO_PROGRAM);
+    s.send("\n");
+    ASSERT_TRUE(s.waiting());
+    s.send("\n");
+    ASSERT_TRUE(s.waiting());
+    s.send("\n");
+    auto r = s.finish();
+    EXPECT_TRUE(r.exited) << r;
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, kPrompt);
+}
+
+TEST(KeyDemo, EndOfInputEndsAtOnce) {
+    for (const char* typed : {"", "\x1b"}) {
+        SCOPED_TRACE(console::escaped(typed));
+        auto r = console::run(DEMO_PROGRAM, typed);
+        EXPECT_TRUE(r.exited) << r;
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.out, kPrompt + (*typed ? "\aEsc\n" : ""));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// Shows indexing a char block on the free store, and a string literal indexed like an
+// array.
+#include <cstring>
+#include <iostream>
+
+int main() {
+    char* blokk = new char[12]();  // zero-filled: nothing behind the text is ever garbage
+    char nev[9];                   // eight letters and the terminating zero
+
+    std::strcpy(nev, "Sabetira");
+    std::strcpy(blokk, nev);
+
+    std::cout << blokk << " 4. karaktere: " << blokk[4] << std::endl;
+    std::cout << "Sabetira"[4] << std::endl;
+
+    if (blokk != nullptr) delete[] blokk;
+
+    std::cin.get();
+    return 0;
+}
