@@ -1,0 +1,36 @@
+// Shows a failed array allocation caught as std::bad_alloc, ending the program with exit
+// code -1; the array's size is typed in, so any size can be tried.
+#include <cstdlib>
+#include <iostream>
+#include <new>
+
+int main() {
+    long meret = 0;
+    int* tomb = nullptr;
+
+    std::cout << "\nKerem a tomb meretet: ";
+    if (!(std::cin >> meret)) {
+        std::cerr << "Hibas bemenet: egesz szamot kell megadni." << std::endl;
+        return 1;
+    }
+    std::cin.get();  // the line end behind the number
+
+#pragma GCC diagnostic push
+#ifndef __clang__
+// Catching by value copies the exception object; GCC warns, but the copy is deliberate here.
+#pragma GCC diagnostic ignored "-Wcatch-value"
+#endif
+    try {
+        tomb = new int[meret];  // a negative or too large size fails too
+    } catch (std::bad_alloc) {
+        std::cerr << "\nNincs eleg memoria !\n" << std::endl;
+        std::cin.get();
+        std::exit(-1);
+    }
+#pragma GCC diagnostic pop
+
+    delete[] tomb;  // never used: the allocation itself is the point
+
+    std::cin.get();  // keeps the console open until Enter
+    return 0;
+}

@@ -1,0 +1,111 @@
+#include "console_runner.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// AddressSanitizer's operator new never throws bad_alloc: for a request it cannot satisfy it
+// reports out of memory and stops the program, even with allocator_may_return_null=1 (that
+// only affects malloc and the nothrow forms). The failure path cannot run under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAsan = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAsan = true;
+#else
+constexpr bool kAsan = false;
+#endif
+#else
+constexpr bool kAsan = false;
+#endif
+
+const std::string kPrompt = "\nKerem a tomb meretet: ";
+
+TEST(AllocFailureDemo, WaitsBehindThePrompt) {
+    console::Session s(DEMO_PROGRAM);
+    EXPECT_TRUE(s.waiting());
+    EXPECT_EQ(s.out(), kPrompt);
+}
+
+class Succeeds : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Succeeds, SilentlyAndWaitsForEnter) {
+    console::Session s(DEMO_PROGRAM);
+    s.send(GetParam());
+    EXPECT_TRUE(s.waiting());
+    s.send("\n");
+    auto r = s.finish();
+    EXPECT_TRUE(r.exited) << r;
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, kPrompt);
+    EXPECT_EQ(r.err, "");
+}
+
+// 5000000 ints are 20 MB: ordinary, well within reach.
+INSTANTIATE_TEST_SUITE_P(Sizes, Succeeds, ::testing::Values("0\n", "5000000\n"));
+
+TEST(AllocFailureDemo, EndOfInputEndsTheWait) {
+    auto r = console::run(DEMO_PROGRAM, "12");  // a size without line end is still read
+    EXPECT_TRUE(r.exited) << r;
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, kPrompt);
+}
+
+class Fails : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Fails, WithTheMessageThenWaitsAndExitsWithMinusOne) {
+    if (kAsan) GTEST_SKIP() << "AddressSanitizer stops the program instead of throwing bad_alloc";
+    console::Session s(DEMO_PROGRAM);
+    s.send(GetParam());
+    EXPECT_TRUE(s.waiting());
+    EXPECT_EQ(s.err(), "\nNincs eleg memoria !\n\n");
+    s.send("\n");
+    auto r = s.finish();
+    EXPECT_TRUE(r.exited) << r;
+    EXPECT_EQ(r.exit_code, 255);  // exit(-1)
+    EXPECT_EQ(r.out, kPrompt);
+    EXPECT_EQ(r.err, "\nNincs eleg memoria !\n\n");
+}
+
+// None of these is ever attempted: the sizes cannot exist on any machine, so the requests fail
+// at once. 2^61 ints are 8 EiB; the largest long times 4 does not fit in a size_t at all.
+INSTANTIATE_TEST_SUITE_P(Sizes, Fails,
+                         ::testing::Values("-1\n", "2305843009213693952\n",
+                                           "9223372036854775807\n"));
+
+TEST(AllocFailureDemo, EndOfInputEndsTheWaitAfterTheFailure) {
+    if (kAsan) GTEST_SKIP() << "AddressSanitizer stops the program instead of throwing bad_alloc";
+    auto r = console::run(DEMO_PROGRAM, "-1\n");
+    EXPECT_TRUE(r.exited) << r;
+    EXPECT_EQ(r.exit_code, 255);
+    EXPECT_EQ(r.err, "\nNincs eleg memoria !\n\n");
+}
+
+struct BadSize {
+    const char* input;
+    bool close;  // end of input after it (else the input stays open)
+};
+
+void PrintTo(const BadSize& b, std::ostream* os) {
+    *os << console::escaped(b.input) << (b.close ? "<EOF>" : "");
+}
+
+class UnreadableSize : public ::testing::TestWithParam<BadSize> {};
+
+TEST_P(UnreadableSize, OneLineOnStandardErrorAndExitCode1WithoutWaiting) {
+    const BadSize& b = GetParam();
+    auto r =
+        b.close ? console::run(DEMO_PROGRAM, b.input) : console::run_open(DEMO_PROGRAM, b.input);
+    EXPECT_TRUE(r.exited) << r;
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, kPrompt);
+    EXPECT_EQ(r.err, "Hibas bemenet: egesz szamot kell megadni.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableSize,
+                         ::testing::Values(BadSize{"sok\n", false},
+                                           BadSize{"99999999999999999999\n", false},  // > long
+                                           BadSize{"", true}, BadSize{"\n\n", true}));
+
+}  // namespace
