@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,18 +46,31 @@ struct Turn {
     int left = 0;
 };
 
-const std::regex kTurn(
-    "\nTalad a titkos szot:\t\t\t([a-z.]*)\nKerek egy betut! \\(([0-9]+)-szer tevedhetsz\\): ");
+const std::string kShow = "\nTalad a titkos szot:\t\t\t";
+const std::string kAsk = "\nKerek egy betut! (";
+const std::string kLeft = "-szer tevedhetsz): ";
 
 // Reads the turns at the start of `out` and returns the rest, which should be the closing.
 std::string read_turns(const std::string& out, std::vector<Turn>& turns) {
-    auto it = out.cbegin();
-    std::smatch m;
-    while (std::regex_search(it, out.cend(), m, kTurn, std::regex_constants::match_continuous)) {
-        turns.push_back({m[1].str(), std::stoi(m[2].str())});
-        it = m[0].second;
+    const auto npos = std::string::npos;
+    size_t pos = 0;
+    while (out.compare(pos, kShow.size(), kShow) == 0) {
+        size_t display = pos + kShow.size();
+        size_t ask = out.find(kAsk, display);
+        if (ask == npos) break;
+        size_t count = ask + kAsk.size();
+        size_t left = out.find(kLeft, count);
+        if (left == npos) break;
+        std::string shown = out.substr(display, ask - display);
+        std::string digits = out.substr(count, left - count);
+        if (shown.find_first_not_of("abcdefghijklmnopqrstuvwxyz.") != npos || digits.empty() ||
+            digits.find_first_not_of("0123456789") != npos) {
+            break;
+        }
+        turns.push_back({shown, std::stoi(digits)});
+        pos = left + kLeft.size();
     }
-    return std::string(it, out.cend());
+    return out.substr(pos);
 }
 
 // A game in progress: each call hands back what the program wrote since the last one,

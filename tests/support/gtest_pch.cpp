@@ -1,0 +1,1 @@
+// Gives the shared GoogleTest precompiled header a translation unit to be built with.
