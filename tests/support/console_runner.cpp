@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +46,25 @@ bool drain(int fd, std::string& into) {
     }
 }
 
+// Windows text-mode streams write every line end as CR LF; this turns the bytes added from
+// `from` on back into LF. A CR that ended the previous piece may belong to this piece's LF.
+void turn_back_line_ends(std::string& text, size_t from) {
+    size_t kept = from > 0 ? from - 1 : 0;
+    for (size_t i = kept; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        text[kept++] = text[i];
+    }
+    text.resize(kept);
+}
+
+// Takes what the program has written to one stream so far; closes the pipe at its end.
+void collect(int& fd, std::string& into, bool crlf) {
+    if (fd < 0) return;
+    size_t from = into.size();
+    if (!drain(fd, into)) close_fd(fd);
+    if (crlf) turn_back_line_ends(into, from);
+}
+
 // The command line that starts a program. From the environment, DEMO_LAUNCHER puts a command
 // in front (valgrind, wine), DEMO_BIN_DIR replaces the program's folder and DEMO_EXE_SUFFIX
 // is appended to its name; without them the native build runs as it is.
@@ -64,6 +84,10 @@ std::vector<std::string> command_for(const std::string& path) {
 }
 
 }  // namespace
+
+bool windows_programs() {
+    return std::getenv("DEMO_WINDOWS") != nullptr;
+}
 
 Session::Session(const std::string& path) {
     std::vector<std::string> words = command_for(path);
@@ -91,6 +115,8 @@ Session::Session(const std::string& path) {
     close(out[1]);
     close(err[1]);
     in_ = in[1];
+    struct stat pipe_info;
+    if (fstat(in_, &pipe_info) == 0) input_pipe_ = pipe_info.st_ino;
     out_ = out[0];
     err_ = err[0];
     for (int fd : {in_, out_, err_}) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -141,8 +167,8 @@ void Session::pump(Clock::time_point deadline, Until until) {
         } else if (poll(fds, n, slice) < 0 && errno != EINTR) {
             throw std::runtime_error("poll failed");
         }
-        if (out_ >= 0 && !drain(out_, result_.out)) close_fd(out_);
-        if (err_ >= 0 && !drain(err_, result_.err)) close_fd(err_);
+        collect(out_, result_.out, crlf_);
+        collect(err_, result_.err, crlf_);
         if (in_ >= 0 && !pending_.empty()) {
             ssize_t w = write(in_, pending_.data(), pending_.size());
             if (w > 0) {
@@ -154,8 +180,8 @@ void Session::pump(Clock::time_point deadline, Until until) {
         reap(false);
         // Once the program has ended, whatever it wrote is already in the pipes.
         if (ended_) {
-            if (out_ >= 0 && !drain(out_, result_.out)) close_fd(out_);
-            if (err_ >= 0 && !drain(err_, result_.err)) close_fd(err_);
+            collect(out_, result_.out, crlf_);
+            collect(err_, result_.err, crlf_);
         }
     }
 }
@@ -171,13 +197,20 @@ void Session::close_input() {
     close_fd(in_);
 }
 
-// Linux shows the system call a blocked process sits in: "<number> <first argument> ...".
-// A read (of file descriptor 0) there means the program waits for input.
-bool Session::reading_stdin() const {
-    std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
-    long number = -1;
-    std::string fd;
-    return file >> number >> fd && number == SYS_read && fd == "0x0";
+// Linux shows the system call a blocked process sits in: "<number> <first argument> ...", or
+// "running". A read there of a descriptor that is our input pipe means the program waits for
+// input. The descriptor need not be 0: Wine reads standard input through a copy of it.
+Session::Reading Session::reading_stdin() const {
+    std::string proc = "/proc/" + std::to_string(pid_);
+    std::ifstream file(proc + "/syscall");
+    std::string number, fd;
+    if (!(file >> number)) return Reading::unseen;
+    if (number != std::to_string(SYS_read) || !(file >> fd)) return Reading::no;
+    struct stat info;
+    std::string path = proc + "/fd/" + std::to_string(std::stoul(fd, nullptr, 16));
+    bool input = stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode) &&
+                 info.st_ino == input_pipe_;
+    return input ? Reading::yes : Reading::no;
 }
 
 bool Session::waiting() {
@@ -191,7 +224,16 @@ bool Session::waiting() {
         }
         if (ended_) return true;
         auto quiet = Clock::now() - quiet_since;
-        return (quiet >= kQuietTime && reading_stdin()) || quiet >= kQuietTimeUnseen;
+        if (quiet < kQuietTime) return false;
+        // A slow start (Wine's takes a while) is quiet too, so where the read can be seen
+        // only the read counts.
+        Reading reading = reading_stdin();
+        if (reading == Reading::unseen) return quiet >= kQuietTimeUnseen;
+        if (reading == Reading::no) return false;
+        // What the program wrote before it began to read is in the pipes now.
+        collect(out_, result_.out, crlf_);
+        collect(err_, result_.err, crlf_);
+        return result_.out.size() + result_.err.size() == seen;
     });
     return running();
 }

@@ -29,6 +29,10 @@ struct Result {
     bool timed_out = false;  // still running at the time limit, so it was killed
 };
 
+// True when the programs under test are Windows executables (DEMO_WINDOWS is set, as the wine
+// test preset does). Their text-mode CR LF line ends then read as LF in every Result.
+bool windows_programs();
+
 // One running program. The destructor kills it if it is still running.
 class Session {
 public:
@@ -55,11 +59,14 @@ private:
     template <typename Until>
     void pump(std::chrono::steady_clock::time_point deadline, Until until);
     void reap(bool block);
-    bool reading_stdin() const;
+    enum class Reading { yes, no, unseen };  // unseen: this system does not show it
+    Reading reading_stdin() const;
     bool running() const { return pid_ > 0 && !ended_; }
 
     pid_t pid_ = -1;
     int in_ = -1, out_ = -1, err_ = -1;
+    ino_t input_pipe_ = 0;  // identifies the program's standard input among its descriptors
+    const bool crlf_ = windows_programs();
     std::string pending_;
     bool ended_ = false;
     Result result_;

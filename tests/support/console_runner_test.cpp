@@ -1,8 +1,10 @@
 #include "console_runner.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -39,6 +41,31 @@ TEST(ConsoleRunner, TellsThatAProgramWaitsForAKey) {
     auto r = s.finish();  // input still open: Enter alone must end it
     EXPECT_TRUE(r.exited) << r;
     EXPECT_EQ(r.out, "Nyomj Entertvege\n");
+}
+
+bool SystemShowsBlockedReads() {
+    std::string word;
+    return static_cast<bool>(std::ifstream("/proc/self/syscall") >> word);
+}
+
+TEST(ConsoleRunner, SeesAWaitThroughACopyOfStandardInput) {
+    if (!SystemShowsBlockedReads()) GTEST_SKIP() << "no /proc/PID/syscall here";
+    console::Session s(fixture);
+    s.send("wait-copy\n");
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(s.waiting());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, console::kQuietTimeUnseen);
+    EXPECT_EQ(s.out(), "Nyomj Entert");
+    s.send("\n");
+    EXPECT_EQ(s.finish().exit_code, 0);
+}
+
+TEST(ConsoleRunner, ASlowStartIsNotAWait) {
+    if (!SystemShowsBlockedReads()) GTEST_SKIP() << "no /proc/PID/syscall here";
+    console::Session s(fixture);
+    s.send("slow\n");
+    EXPECT_TRUE(s.waiting());
+    EXPECT_EQ(s.out(), "Nyomj Entert");
 }
 
 TEST(ConsoleRunner, TellsThatAProgramEndsByItself) {
@@ -104,6 +131,19 @@ TEST(ConsoleRunner, TakesTheBinaryFolderAndSuffixFromTheEnvironment) {
     auto r = console::run(fixture);
     EXPECT_EQ(r.exit_code, 127);
     EXPECT_EQ(r.err, "console runner: cannot start /elsewhere/runner_fixture.exe\n");
+}
+
+TEST(ConsoleRunner, TurnsWindowsLineEndsBackOnlyForWindowsPrograms) {
+    auto native = console::run(fixture, "crlf\n");
+    EXPECT_EQ(native.out, "egy\r\nketto\r\r\n\r\nharom\r\n");
+    EXPECT_EQ(native.err, "hiba\r\n");
+
+    ScopedEnv windows("DEMO_WINDOWS", "1");
+    EXPECT_TRUE(console::windows_programs());
+    // One CR before each LF is the stream's; a CR the program wrote itself stays.
+    auto r = console::run(fixture, "crlf\n");
+    EXPECT_EQ(r.out, "egy\nketto\r\n\nharom\n");
+    EXPECT_EQ(r.err, "hiba\n");
 }
 
 TEST(ConsoleRunner, EscapesControlCharacters) {

@@ -1,4 +1,6 @@
 // A tiny program for the console runner's own tests. The first input line picks what it does.
+#include <unistd.h>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -19,6 +21,24 @@ int main() {
         std::cin.get();
         std::cout << "vege\n";
         return -1;
+    }
+    if (mode == "slow") {  // silent for a while before its prompt, as a slow start is
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        std::cout << "Nyomj Entert" << std::flush;
+        std::cin.get();
+        return 0;
+    }
+    if (mode == "wait-copy") {  // waits in a read of a copy of standard input, as under Wine
+        std::cout << "Nyomj Entert" << std::flush;
+        char key;
+        return read(dup(0), &key, 1) == 1 ? 0 : 1;
+    }
+    if (mode == "crlf") {  // line ends as a Windows text-mode stream writes them, in two pieces
+        std::cout << "egy\r\nketto\r\r\n\r" << std::flush;
+        std::cerr << "hiba\r\n" << std::flush;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::cout << "\nharom\r\n" << std::flush;
+        return 0;
     }
     if (mode == "hang") {  // never reads again and never ends
         for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
