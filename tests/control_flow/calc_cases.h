@@ -2,10 +2,13 @@
 // results that are not ordinary numbers.
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "console_runner.h"
 
 namespace calc_cases {
 
@@ -17,6 +20,8 @@ struct Case {
 // How the output stream writes a double, so that infinities and not-a-number are expected in
 // the platform's own spelling.
 inline std::string written(double x) {
+    // MinGW's stream, by its own formatting rules, writes not-a-number without a sign.
+    if (console::windows_programs() && std::isnan(x)) return "nan";
     std::ostringstream os;
     os << x;
     return os.str();

@@ -1,6 +1,9 @@
 #include "console_runner.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -56,6 +59,14 @@ class Fails : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Fails, WithTheMessageThenWaitsAndExitsWithMinusOne) {
     if (kAsan) GTEST_SKIP() << "AddressSanitizer stops the program instead of throwing bad_alloc";
+    if (console::windows_programs() &&
+        std::strtoll(GetParam(), nullptr, 10) > std::numeric_limits<std::int32_t>::max()) {
+        // A Windows long has 32 bits: there this size is out of range, so it is bad input.
+        auto r = console::run_open(DEMO_PROGRAM, GetParam());
+        EXPECT_EQ(r.exit_code, 1) << r;
+        EXPECT_EQ(r.err, "Hibas bemenet: egesz szamot kell megadni.\n");
+        return;
+    }
     console::Session s(DEMO_PROGRAM);
     s.send(GetParam());
     EXPECT_TRUE(s.waiting());

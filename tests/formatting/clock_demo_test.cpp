@@ -23,6 +23,12 @@ const char* const kEnglishMonths[] = {"January",   "February", "March",    "Apri
 const char* const kHungarianMonths[] = {"január",     "február", "március",  "április",
                                         "május",      "június",  "július",   "augusztus",
                                         "szeptember", "október", "november", "december"};
+// Windows names them in the code page of its "Hun" locale, 1250 (octal escapes), not UTF-8.
+const char* const kHungarianMonths1250[] = {"janu\341r",  "febru\341r", "m\341rcius", "\341prilis",
+                                            "m\341jus",   "j\372nius",  "j\372lius",  "augusztus",
+                                            "szeptember", "okt\363ber", "november",   "december"};
+const char* const kHungarianDays1250[] = {"vas\341rnap",        "h\351tf\365", "kedd",   "szerda",
+                                          "cs\374t\366rt\366k", "p\351ntek",   "szombat"};
 const char* const kAbbrevDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const kEnglishDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                     "Thursday", "Friday", "Saturday"};
@@ -194,6 +200,7 @@ TEST(ClockDemo, TodayInTheDefaultLocaleHasEnglishNames) {
 }
 
 TEST(ClockDemo, WithoutAHungarianLocaleKeepsTheDefaultOne) {
+    if (console::windows_programs()) GTEST_SKIP() << "Windows always knows the locale \"Hun\"";
     // An empty locale path: no named locale can be found, as on a machine without them.
     ScopedEnv no_locales("LOCPATH", "/nonexistent");
     auto r = RunIn("UTC0");
@@ -210,7 +217,7 @@ TEST(ClockDemo, WithoutAHungarianLocaleKeepsTheDefaultOne) {
 }
 
 TEST(ClockDemo, TodayInHungarianHasHungarianNames) {
-    if (!MachineHasHungarianLocale()) {
+    if (!console::windows_programs() && !MachineHasHungarianLocale()) {
         GTEST_SKIP() << "No Hungarian locale on this machine; generate one with "
                         "`localedef -i hu_HU -f UTF-8 hu_HU.UTF-8` (as root).";
     }
@@ -220,7 +227,11 @@ TEST(ClockDemo, TodayInHungarianHasHungarianNames) {
     ASSERT_EQ(lines.size(), 16u) << r;
     std::string now = lines[2].substr(kLocalLabel.size());
     EXPECT_EQ(lines[10], DateLine(now, kEnglishMonths, kEnglishDays));
-    EXPECT_EQ(lines[12], DateLine(now, kHungarianMonths, kHungarianDays));
+    if (console::windows_programs()) {
+        EXPECT_EQ(lines[12], DateLine(now, kHungarianMonths1250, kHungarianDays1250));
+    } else {
+        EXPECT_EQ(lines[12], DateLine(now, kHungarianMonths, kHungarianDays));
+    }
 }
 
 }  // namespace

@@ -208,8 +208,8 @@ Session::Reading Session::reading_stdin() const {
     if (number != std::to_string(SYS_read) || !(file >> fd)) return Reading::no;
     struct stat info;
     std::string path = proc + "/fd/" + std::to_string(std::stoul(fd, nullptr, 16));
-    bool input = stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode) &&
-                 info.st_ino == input_pipe_;
+    bool input =
+        stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode) && info.st_ino == input_pipe_;
     return input ? Reading::yes : Reading::no;
 }
 
