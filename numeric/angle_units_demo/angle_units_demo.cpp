@@ -10,7 +10,9 @@ bool eRadian = true;        // angles are in radians until Mertek says otherwise
 
 enum Egyseg { Fok, Radian };
 
-inline void Mertek(Egyseg egyseg) { eRadian = (egyseg != Fok); }
+inline void Mertek(Egyseg egyseg) {
+    eRadian = (egyseg != Fok);
+}
 
 inline double Sin(double szog) {
     if (eRadian) return std::sin(szog);

@@ -14,7 +14,9 @@ void tabloz(double (*f)(double), double a, double b, double dx) {
     }
 }
 
-double sqr(double x) { return x * x; }
+double sqr(double x) {
+    return x * x;
+}
 
 int main() {
     std::cout << "\n\nAz sqr() fuggveny ertekei ([-2,2] dx=0.5)" << std::endl;

@@ -7,7 +7,9 @@ namespace {
 
 const std::string kPrompt = "Gyokvonas\n A szam  : ";
 
-std::string answer(const std::string& root) { return kPrompt + " A gyoke : " + root + "\n"; }
+std::string answer(const std::string& root) {
+    return kPrompt + " A gyoke : " + root + "\n";
+}
 
 struct Case {
     const char* typed;
@@ -28,10 +30,9 @@ TEST_P(GyokRoot, WritesTheApproximation) {
 INSTANTIATE_TEST_SUITE_P(
     Numbers, GyokRoot,
     ::testing::Values(Case{"0", "0"}, Case{"1", "1"}, Case{"2", "1.41421"}, Case{"3", "1.73205"},
-                      Case{"9", "3"}, Case{"10", "3.16228"}, Case{"0.25", "0.5"},
-                      Case{"100", "10"}, Case{"12345", "111.108"}, Case{"1000000", "1000"},
-                      Case{"0.0002", "0.0001"}, Case{"0.0003", "0.0173205"},
-                      Case{"1.7976931348623157e308", "1.34078e+154"}));
+                      Case{"9", "3"}, Case{"10", "3.16228"}, Case{"0.25", "0.5"}, Case{"100", "10"},
+                      Case{"12345", "111.108"}, Case{"1000000", "1000"}, Case{"0.0002", "0.0001"},
+                      Case{"0.0003", "0.0173205"}, Case{"1.7976931348623157e308", "1.34078e+154"}));
 
 TEST(Gyok, WaitsForEnterAfterTheRoot) {
     console::Session s(DEMO_PROGRAM);

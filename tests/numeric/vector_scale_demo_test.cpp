@@ -68,8 +68,7 @@ TEST(VectorScaleDemo, LastNumberFollowedByEndOfInputIsRead) {
 // The largest and smallest values whose product still fits in an int, at an even (x12) and an
 // odd (x7) index.
 TEST(VectorScaleDemo, ProductsAtTheEdgeOfIntStillFit) {
-    auto r = console::run(DEMO_PROGRAM,
-                          "178956970 306783378 -178956970 -306783378 0 0 0 0 0 0\n");
+    auto r = console::run(DEMO_PROGRAM, "178956970 306783378 -178956970 -306783378 0 0 0 0 0 0\n");
     EXPECT_EQ(r.exit_code, 0) << r;
     EXPECT_EQ(r.err, "");
     EXPECT_NE(r.out.find("0. elem = 2147483640\n1. elem = 2147483646\n"
