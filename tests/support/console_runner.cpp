@@ -123,6 +123,11 @@ void Session::reap(bool block) {
     }
 }
 
+void Session::collect() {
+    if (out_ >= 0 && !drain(out_, result_.out)) close_fd(out_);
+    if (err_ >= 0 && !drain(err_, result_.err)) close_fd(err_);
+}
+
 template <typename Until>
 void Session::pump(Clock::time_point deadline, Until until) {
     while (!until()) {
@@ -141,8 +146,7 @@ void Session::pump(Clock::time_point deadline, Until until) {
         } else if (poll(fds, n, slice) < 0 && errno != EINTR) {
             throw std::runtime_error("poll failed");
         }
-        if (out_ >= 0 && !drain(out_, result_.out)) close_fd(out_);
-        if (err_ >= 0 && !drain(err_, result_.err)) close_fd(err_);
+        collect();
         if (in_ >= 0 && !pending_.empty()) {
             ssize_t w = write(in_, pending_.data(), pending_.size());
             if (w > 0) {
@@ -153,10 +157,7 @@ void Session::pump(Clock::time_point deadline, Until until) {
         }
         reap(false);
         // Once the program has ended, whatever it wrote is already in the pipes.
-        if (ended_) {
-            if (out_ >= 0 && !drain(out_, result_.out)) close_fd(out_);
-            if (err_ >= 0 && !drain(err_, result_.err)) close_fd(err_);
-        }
+        if (ended_) collect();
     }
 }
 
@@ -171,27 +172,37 @@ void Session::close_input() {
     close_fd(in_);
 }
 
-// Linux shows the system call a blocked process sits in: "<number> <first argument> ...".
-// A read (of file descriptor 0) there means the program waits for input.
-bool Session::reading_stdin() const {
+// Linux shows the system call a blocked process sits in: "<number> <first argument> ...", or
+// "running". A read of file descriptor 0 there means the program waits for input.
+Session::Reading Session::reading_stdin() const {
     std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
-    long number = -1;
-    std::string fd;
-    return file >> number >> fd && number == SYS_read && fd == "0x0";
+    std::string number, fd;
+    if (!(file >> number)) return Reading::unknown;
+    if (number == "running") return Reading::no;
+    file >> fd;
+    return number == std::to_string(SYS_read) && fd == "0x0" ? Reading::yes : Reading::no;
 }
 
 bool Session::waiting() {
     auto quiet_since = Clock::now();
     size_t seen = result_.out.size() + result_.err.size();
-    pump(Clock::now() + kEndLimit, [&] {
+    auto quiet = [&] {
         size_t now_seen = result_.out.size() + result_.err.size();
         if (now_seen != seen) {
             seen = now_seen;
             quiet_since = Clock::now();
         }
+        return Clock::now() - quiet_since;
+    };
+    pump(Clock::now() + kEndLimit, [&] {
         if (ended_) return true;
-        auto quiet = Clock::now() - quiet_since;
-        return (quiet >= kQuietTime && reading_stdin()) || quiet >= kQuietTimeUnseen;
+        if (quiet() < kQuietTime) return false;
+        Reading reading = reading_stdin();
+        if (reading == Reading::unknown) return quiet() >= kQuietTimeUnseen;
+        if (reading == Reading::no) return false;
+        // Blocked in the read: whatever it wrote before is in the pipes now, so take it too.
+        collect();
+        return quiet() >= kQuietTime;
     });
     return running();
 }
