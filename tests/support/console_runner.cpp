@@ -58,7 +58,7 @@ void turn_back_line_ends(std::string& text, size_t from) {
 }
 
 // Takes what the program has written to one stream so far; closes the pipe at its end.
-void collect(int& fd, std::string& into, bool crlf) {
+void collect_from(int& fd, std::string& into, bool crlf) {
     if (fd < 0) return;
     size_t from = into.size();
     if (!drain(fd, into)) close_fd(fd);
@@ -149,6 +149,11 @@ void Session::reap(bool block) {
     }
 }
 
+void Session::collect() {
+    collect_from(out_, result_.out, crlf_);
+    collect_from(err_, result_.err, crlf_);
+}
+
 template <typename Until>
 void Session::pump(Clock::time_point deadline, Until until) {
     while (!until()) {
@@ -167,8 +172,7 @@ void Session::pump(Clock::time_point deadline, Until until) {
         } else if (poll(fds, n, slice) < 0 && errno != EINTR) {
             throw std::runtime_error("poll failed");
         }
-        collect(out_, result_.out, crlf_);
-        collect(err_, result_.err, crlf_);
+        collect();
         if (in_ >= 0 && !pending_.empty()) {
             ssize_t w = write(in_, pending_.data(), pending_.size());
             if (w > 0) {
@@ -179,10 +183,7 @@ void Session::pump(Clock::time_point deadline, Until until) {
         }
         reap(false);
         // Once the program has ended, whatever it wrote is already in the pipes.
-        if (ended_) {
-            collect(out_, result_.out, crlf_);
-            collect(err_, result_.err, crlf_);
-        }
+        if (ended_) collect();
     }
 }
 
@@ -204,7 +205,7 @@ Session::Reading Session::reading_stdin() const {
     std::string proc = "/proc/" + std::to_string(pid_);
     std::ifstream file(proc + "/syscall");
     std::string number, fd;
-    if (!(file >> number)) return Reading::unseen;
+    if (!(file >> number)) return Reading::unknown;
     if (number != std::to_string(SYS_read) || !(file >> fd)) return Reading::no;
     struct stat info;
     std::string path = proc + "/fd/" + std::to_string(std::stoul(fd, nullptr, 16));
@@ -216,24 +217,23 @@ Session::Reading Session::reading_stdin() const {
 bool Session::waiting() {
     auto quiet_since = Clock::now();
     size_t seen = result_.out.size() + result_.err.size();
-    pump(Clock::now() + kEndLimit, [&] {
+    auto quiet = [&] {
         size_t now_seen = result_.out.size() + result_.err.size();
         if (now_seen != seen) {
             seen = now_seen;
             quiet_since = Clock::now();
         }
+        return Clock::now() - quiet_since;
+    };
+    pump(Clock::now() + kEndLimit, [&] {
         if (ended_) return true;
-        auto quiet = Clock::now() - quiet_since;
-        if (quiet < kQuietTime) return false;
-        // A slow start (Wine's takes a while) is quiet too, so where the read can be seen
-        // only the read counts.
+        if (quiet() < kQuietTime) return false;
         Reading reading = reading_stdin();
-        if (reading == Reading::unseen) return quiet >= kQuietTimeUnseen;
+        if (reading == Reading::unknown) return quiet() >= kQuietTimeUnseen;
         if (reading == Reading::no) return false;
-        // What the program wrote before it began to read is in the pipes now.
-        collect(out_, result_.out, crlf_);
-        collect(err_, result_.err, crlf_);
-        return result_.out.size() + result_.err.size() == seen;
+        // Blocked in the read: whatever it wrote before is in the pipes now, so take it too.
+        collect();
+        return quiet() >= kQuietTime;
     });
     return running();
 }

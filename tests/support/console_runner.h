@@ -17,6 +17,7 @@ using std::chrono::milliseconds;
 constexpr milliseconds kEndLimit{10000};
 // How long a program must sit quietly, blocked in a read of its standard input, to count as
 // waiting for a key. Where the blocking read cannot be seen, a longer quiet time decides.
+// A program that never waits is still caught by kEndLimit.
 constexpr milliseconds kQuietTime{150};
 constexpr milliseconds kQuietTimeUnseen{2000};
 
@@ -58,8 +59,9 @@ private:
     // Moves bytes between the pipes until `until` returns true or the deadline passes.
     template <typename Until>
     void pump(std::chrono::steady_clock::time_point deadline, Until until);
+    void collect();
     void reap(bool block);
-    enum class Reading { yes, no, unseen };  // unseen: this system does not show it
+    enum class Reading { yes, no, unknown };
     Reading reading_stdin() const;
     bool running() const { return pid_ > 0 && !ended_; }
 

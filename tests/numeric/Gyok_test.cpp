@@ -1,0 +1,95 @@
+#include "console_runner.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+const std::string kPrompt = "Gyokvonas\n A szam  : ";
+
+std::string answer(const std::string& root) {
+    return kPrompt + " A gyoke : " + root + "\n";
+}
+
+struct Case {
+    const char* typed;
+    const char* root;
+};
+
+class GyokRoot : public ::testing::TestWithParam<Case> {};
+
+TEST_P(GyokRoot, WritesTheApproximation) {
+    auto r = console::run(DEMO_PROGRAM, std::string(GetParam().typed) + "\n\n");
+    EXPECT_EQ(r.exit_code, 0) << r;
+    EXPECT_EQ(r.out, answer(GetParam().root));
+    EXPECT_EQ(r.err, "");
+}
+
+// Up to 0.0002 half the number is already within 0.0001 of the previous value 0, so no step is
+// taken and half the number is written. The largest double takes the most steps (517).
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, GyokRoot,
+    ::testing::Values(Case{"0", "0"}, Case{"1", "1"}, Case{"2", "1.41421"}, Case{"3", "1.73205"},
+                      Case{"9", "3"}, Case{"10", "3.16228"}, Case{"0.25", "0.5"}, Case{"100", "10"},
+                      Case{"12345", "111.108"}, Case{"1000000", "1000"}, Case{"0.0002", "0.0001"},
+                      Case{"0.0003", "0.0173205"}, Case{"1.7976931348623157e308", "1.34078e+154"}));
+
+TEST(Gyok, WaitsForEnterAfterTheRoot) {
+    console::Session s(DEMO_PROGRAM);
+    EXPECT_TRUE(s.waiting());
+    EXPECT_EQ(s.out(), kPrompt);
+    s.send("2\n");
+    EXPECT_TRUE(s.waiting());
+    EXPECT_EQ(s.out(), answer("1.41421"));
+    s.send("\n");
+    auto r = s.finish();
+    EXPECT_TRUE(r.exited) << r;
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, answer("1.41421"));
+}
+
+TEST(Gyok, CharactersAfterTheNumberTakeBothReads) {
+    auto r = console::run_open(DEMO_PROGRAM, "2xy");
+    EXPECT_FALSE(r.timed_out) << r;
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, answer("1.41421"));
+}
+
+TEST(Gyok, NumberFollowedByEndOfInputIsRead) {
+    auto r = console::run(DEMO_PROGRAM, "9");
+    EXPECT_EQ(r.exit_code, 0) << r;
+    EXPECT_EQ(r.out, answer("3"));
+}
+
+TEST(Gyok, NegativeNumberIsRefused) {
+    for (const char* typed : {"-4\n", "-0.0001\n", "-1e300\n"}) {
+        auto r = console::run_open(DEMO_PROGRAM, typed);
+        EXPECT_FALSE(r.timed_out) << typed << r;
+        EXPECT_EQ(r.exit_code, 1) << typed;
+        EXPECT_EQ(r.out, kPrompt) << typed;
+        EXPECT_EQ(r.err, "Hiba: negativ szamnak nincs valos negyzetgyoke.\n") << typed;
+    }
+}
+
+const char* kBadInput = "Hibas bemenet: szamot kell megadni.\n";
+
+TEST(Gyok, InputThatIsNotANumberIsRefusedWithoutWaiting) {
+    for (const char* typed : {"abc\n", "1e999\n", "-1e999\n", "nan\n", "inf\n"}) {
+        auto r = console::run_open(DEMO_PROGRAM, typed);
+        EXPECT_FALSE(r.timed_out) << typed << r;
+        EXPECT_EQ(r.exit_code, 1) << typed;
+        EXPECT_EQ(r.out, kPrompt) << typed;
+        EXPECT_EQ(r.err, kBadInput) << typed;
+    }
+}
+
+TEST(Gyok, EndOfInputBeforeTheNumberIsRefused) {
+    for (const char* typed : {"", "\n", "  \n\n"}) {
+        auto r = console::run(DEMO_PROGRAM, typed);
+        EXPECT_EQ(r.exit_code, 1) << r;
+        EXPECT_EQ(r.out, kPrompt);
+        EXPECT_EQ(r.err, kBadInput);
+    }
+}
+
+}  // namespace
