@@ -3,6 +3,7 @@
 #undef main
 
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -52,56 +53,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Typed{"nan nan", "0+0i"}));
 
 TEST(ComplexIo, EndOfInputBeforeTheNumberGivesZero) {
-    auto r = console::run(DEMO_PROGRAM);
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, answer("0+0i"));
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "", answer("0+0i")));
 }
 
 TEST(ComplexIo, NumberWithoutLineEndIsReadAndTheWaitEndsAtEndOfInput) {
-    auto r = console::run(DEMO_PROGRAM, "3+4i");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, answer("3+4i"));
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "3+4i", answer("3+4i")));
 }
 
 TEST(ComplexIo, OnlyTheFirstCharacterAfterTheLineIsRead) {
     // Any key ends the wait; what follows it on the line is left unread.
-    auto r = console::run_open(DEMO_PROGRAM, "1 2\nxyz\n");
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.out, answer("1+2i"));
+    EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, "1 2\nxyz\n", answer("1+2i")));
 }
 
 // A line of 255 characters fills the buffer exactly; one more does not fit.
 TEST(ComplexIo, LineOf255CharactersStillFits) {
     std::string line = std::string(251, ' ') + "3+4i";
     ASSERT_EQ(line.size(), 255u);
-    console::Session s(DEMO_PROGRAM);
-    s.send(line + "\n");
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), answer("3+4i"));
+    EXPECT_TRUE(console::WaitsForInput(DEMO_PROGRAM, line + "\n", answer("3+4i")));
 }
 
 TEST(ComplexIo, LongerLineIsDroppedWholeAndTheWaitStillWaits) {
     for (std::size_t length : {256u, 300u, 5000u}) {
         std::string line = "3+4i" + std::string(length - 4, ' ');
-        console::Session s(DEMO_PROGRAM);
-        s.send(line + "\n");
-        EXPECT_TRUE(s.waiting()) << "the rest of a " << length << "-character line ended the wait";
-        EXPECT_EQ(s.out(), answer("0+0i"));
-        s.send("\n");
-        auto r = s.finish();
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, line + "\n", answer("0+0i")))
+            << "the rest of a " << length << "-character line ended the wait";
     }
 }
 
 TEST(ComplexIo, LongLineClosedByEndOfInputEndsNormally) {
-    auto r = console::run(DEMO_PROGRAM, std::string(400, '1'));
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, answer("0+0i"));
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, std::string(400, '1'), answer("0+0i")));
 }
 
 // ---- The operators ----------------------------------------------------------------------

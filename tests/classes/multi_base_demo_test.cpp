@@ -2,7 +2,7 @@
 #include "multi_base_demo.cpp"
 #undef main
 
-#include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <type_traits>
@@ -10,20 +10,11 @@
 namespace {
 
 TEST(MultiBaseDemo, WritesNothingAndWaitsForEnter) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "", ""));
 }
 
 TEST(MultiBaseDemo, EndOfInputEndsTheWait) {
-    auto r = console::run(DEMO_PROGRAM);
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "", ""));
 }
 
 TEST(MultipleInheritance, ConstructorPassesTheArgumentsToBothBases) {

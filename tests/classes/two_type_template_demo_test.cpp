@@ -2,7 +2,7 @@
 #include "two_type_template_demo.cpp"
 #undef main
 
-#include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -15,21 +15,11 @@ namespace {
 const std::string kOutput = "5\n5.6\nB\n";
 
 TEST(TwoTypeTemplateDemo, WritesTheThreeMaximaThenWaitsForEnter) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kOutput);
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kOutput);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "", kOutput));
 }
 
 TEST(TwoTypeTemplateDemo, EndOfInputEndsTheWait) {
-    auto r = console::run(DEMO_PROGRAM);
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kOutput);
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "", kOutput));
 }
 
 TEST(TwoTypeMax, ResultTakesTheFirstArgumentsType) {

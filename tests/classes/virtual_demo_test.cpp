@@ -2,7 +2,7 @@
 #include "virtual_demo.cpp"
 #undef main
 
-#include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <iostream>
@@ -14,21 +14,11 @@ namespace {
 const std::string kOutput = "\n Alaposztaly\n Szarmaztatott osztaly";
 
 TEST(VirtualDemo, WritesBothTextsWithoutFinalLineEndThenWaits) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kOutput);
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kOutput);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "", kOutput));
 }
 
 TEST(VirtualDemo, EndOfInputEndsTheWait) {
-    auto r = console::run(DEMO_PROGRAM);
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kOutput);
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "", kOutput));
 }
 
 // Collects what a call writes to standard output.

@@ -1,4 +1,4 @@
-#include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -9,23 +9,11 @@ namespace {
 const std::string kDriverOutput = "7D5";
 
 TEST(IntStackDemo, WritesTheDigitsThenWaitsForEnter) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kDriverOutput);
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kDriverOutput);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "", kDriverOutput));
 }
 
 TEST(IntStackDemo, EndOfInputEndsTheWait) {
-    auto r = console::run(DEMO_PROGRAM);
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kDriverOutput);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "", kDriverOutput));
 }
 
 }  // namespace

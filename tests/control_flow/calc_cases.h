@@ -1,9 +1,16 @@
-// The expressions both calculators must handle alike, and the stream's own writing of the
-// results that are not ordinary numbers.
+// The expressions both calculators must handle alike, the stream's own writing of the results
+// that are not ordinary numbers, and the tests that both must pass. Each calculator's test file
+// includes this header once and runs these tests on its own program:
+//   INSTANTIATE_TEST_SUITE_P(CalcIfDemo, Calculator, ::testing::Values(Calc{DEMO_PROGRAM}));
 #pragma once
 
+#include "console_runner.h"
+#include "dialogue.h"
+
+#include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,3 +79,53 @@ const std::string kBadInputMessage =
     "Hibas bemenet: szam, muveleti jel, szam kell (peldaul 3+4).\n";
 
 }  // namespace calc_cases
+
+// The calculator under test, shown by its file name in the names of the tests.
+struct Calc {
+    std::string path;
+};
+
+inline void PrintTo(const Calc& c, std::ostream* os) {
+    *os << c.path.substr(c.path.find_last_of("/\\") + 1);
+}
+
+class Calculator : public ::testing::TestWithParam<Calc> {};
+
+TEST_P(Calculator, WritesTheExpressionAndResultThenWaitsForEnter) {
+    for (const auto& c : calc_cases::expressions()) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_TRUE(console::WaitsForEnter(GetParam().path, c.typed + "\n", ":" + c.written));
+    }
+}
+
+TEST_P(Calculator, PromptIsASingleColonBeforeAnyInput) {
+    EXPECT_TRUE(console::WaitsForInput(GetParam().path, "", ":"));
+}
+
+TEST_P(Calculator, OtherOperatorIsAnErrorAfterTheWait) {
+    for (const auto& typed : calc_cases::wrong_operators()) {
+        SCOPED_TRACE(typed);
+        console::Session s(GetParam().path);
+        s.send(typed + "\n");
+        EXPECT_TRUE(s.waiting());
+        EXPECT_EQ(s.err(), "Hibas muvelet!\n");
+        s.send("\n");
+        auto r = s.finish();
+        EXPECT_TRUE(r.exited) << r;
+        EXPECT_EQ(r.exit_code, 255);  // -1
+        EXPECT_EQ(r.out, ":");
+        EXPECT_EQ(r.err, "Hibas muvelet!\n");
+    }
+}
+
+TEST_P(Calculator, ExpressionEndedByEndOfInputIsStillComputed) {
+    EXPECT_TRUE(console::EndsAtEndOfInput(GetParam().path, "3+4", ":3+4=7\n"));
+}
+
+TEST_P(Calculator, UnreadableOperandEndsAtOnceWithoutAResult) {
+    for (const auto& c : calc_cases::unreadable()) {
+        SCOPED_TRACE(console::escaped(c.input));
+        EXPECT_TRUE(console::RefusesInput(GetParam().path, c.input, c.close_input, ":",
+                                          calc_cases::kBadInputMessage));
+    }
+}

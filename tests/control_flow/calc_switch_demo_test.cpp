@@ -1,48 +1,13 @@
 #include "calc_cases.h"
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-TEST(CalcSwitchDemo, WritesTheExpressionAndResultThenWaitsForEnter) {
-    for (const auto& c : calc_cases::expressions()) {
-        SCOPED_TRACE(c.typed);
-        console::Session s(DEMO_PROGRAM);
-        s.send(c.typed + "\n");
-        EXPECT_TRUE(s.waiting());
-        EXPECT_EQ(s.out(), ":" + c.written);
-        s.send("\n");
-        auto r = s.finish();
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.out, ":" + c.written);
-        EXPECT_EQ(r.err, "");
-    }
-}
-
-TEST(CalcSwitchDemo, PromptIsASingleColonBeforeAnyInput) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), ":");
-}
-
-TEST(CalcSwitchDemo, OtherOperatorIsAnErrorAfterTheWait) {
-    for (const auto& typed : calc_cases::wrong_operators()) {
-        SCOPED_TRACE(typed);
-        console::Session s(DEMO_PROGRAM);
-        s.send(typed + "\n");
-        EXPECT_TRUE(s.waiting());
-        EXPECT_EQ(s.err(), "Hibas muvelet!\n");
-        s.send("\n");
-        auto r = s.finish();
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 255);  // -1
-        EXPECT_EQ(r.out, ":");
-        EXPECT_EQ(r.err, "Hibas muvelet!\n");
-    }
-}
+INSTANTIATE_TEST_SUITE_P(CalcSwitchDemo, Calculator, ::testing::Values(Calc{DEMO_PROGRAM}));
 
 // Only one character is read after the expression, so with more typed on the line the final
 // read takes the next character at once: no wait, on either path.
@@ -66,31 +31,7 @@ TEST(CalcSwitchDemo, ExtraTextOnTheLineEndsWithoutWaiting) {
 
 // One character of extra text is still taken by the read right after the expression.
 TEST(CalcSwitchDemo, OneBlankAfterTheExpressionStillWaits) {
-    console::Session s(DEMO_PROGRAM);
-    s.send("3+4 ");
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), ":3+4=7\n");
-    s.send("\n");
-    EXPECT_EQ(s.finish().exit_code, 0);
-}
-
-TEST(CalcSwitchDemo, ExpressionEndedByEndOfInputIsStillComputed) {
-    auto r = console::run(DEMO_PROGRAM, "3+4");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, ":3+4=7\n");
-    EXPECT_EQ(r.err, "");
-}
-
-TEST(CalcSwitchDemo, UnreadableOperandEndsAtOnceWithoutAResult) {
-    for (const auto& c : calc_cases::unreadable()) {
-        SCOPED_TRACE(console::escaped(c.input));
-        auto r = c.close_input ? console::run(DEMO_PROGRAM, c.input)
-                               : console::run_open(DEMO_PROGRAM, c.input);
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.out, ":");
-        EXPECT_EQ(r.err, calc_cases::kBadInputMessage);
-    }
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "3+4 ", ":3+4=7\n"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -33,30 +34,18 @@ TEST(GradeDemo, WritesTheGradeWithoutLineEndThenWaitsForEnter) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.score);
-        const std::string expected = kTitleAndPrompt + kGradeLabel + c.grade;
-        console::Session s(DEMO_PROGRAM);
-        s.send(c.score + "\n");
-        EXPECT_TRUE(s.waiting());
-        EXPECT_EQ(s.out(), expected);
-        s.send("\n");
-        auto r = s.finish();
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.out, expected);
-        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, c.score + "\n",
+                                           kTitleAndPrompt + kGradeLabel + c.grade));
     }
 }
 
 TEST(GradeDemo, AsksForTheScoreBeforeReading) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kTitleAndPrompt);
+    EXPECT_TRUE(console::WaitsForInput(DEMO_PROGRAM, "", kTitleAndPrompt));
 }
 
 TEST(GradeDemo, ScoreEndedByEndOfInputIsStillGraded) {
-    auto r = console::run(DEMO_PROGRAM, "70");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kTitleAndPrompt + kGradeLabel + "jo");
+    EXPECT_TRUE(
+        console::EndsAtEndOfInput(DEMO_PROGRAM, "70", kTitleAndPrompt + kGradeLabel + "jo"));
 }
 
 TEST(GradeDemo, UnreadableScoreEndsAtOnceWithoutAGrade) {
@@ -69,12 +58,8 @@ TEST(GradeDemo, UnreadableScoreEndsAtOnceWithoutAGrade) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(console::escaped(c.input));
-        auto r = c.close_input ? console::run(DEMO_PROGRAM, c.input)
-                               : console::run_open(DEMO_PROGRAM, c.input);
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.out, kTitleAndPrompt);
-        EXPECT_EQ(r.err, "Hibas bemenet: egesz szamot kell megadni.\n");
+        EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, c.input, c.close_input, kTitleAndPrompt,
+                                          "Hibas bemenet: egesz szamot kell megadni.\n"));
     }
 }
 

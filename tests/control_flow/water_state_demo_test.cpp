@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,30 +20,18 @@ TEST(WaterStateDemo, WritesTheStateWithoutLineEndThenWaitsForEnter) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.temperature);
-        const std::string expected = kTitleAndPrompt + kStateLabel + c.state;
-        console::Session s(DEMO_PROGRAM);
-        s.send(c.temperature + "\n");
-        EXPECT_TRUE(s.waiting());
-        EXPECT_EQ(s.out(), expected);
-        s.send("\n");
-        auto r = s.finish();
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.out, expected);
-        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, c.temperature + "\n",
+                                           kTitleAndPrompt + kStateLabel + c.state));
     }
 }
 
 TEST(WaterStateDemo, AsksForTheTemperatureBeforeReading) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kTitleAndPrompt);
+    EXPECT_TRUE(console::WaitsForInput(DEMO_PROGRAM, "", kTitleAndPrompt));
 }
 
 TEST(WaterStateDemo, TemperatureEndedByEndOfInputIsStillJudged) {
-    auto r = console::run(DEMO_PROGRAM, "100");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kTitleAndPrompt + kStateLabel + "goz");
+    EXPECT_TRUE(
+        console::EndsAtEndOfInput(DEMO_PROGRAM, "100", kTitleAndPrompt + kStateLabel + "goz"));
 }
 
 TEST(WaterStateDemo, UnreadableTemperatureEndsAtOnceWithoutAState) {
@@ -55,12 +44,8 @@ TEST(WaterStateDemo, UnreadableTemperatureEndsAtOnceWithoutAState) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(console::escaped(c.input));
-        auto r = c.close_input ? console::run(DEMO_PROGRAM, c.input)
-                               : console::run_open(DEMO_PROGRAM, c.input);
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.out, kTitleAndPrompt);
-        EXPECT_EQ(r.err, "Hibas bemenet: szamot kell megadni.\n");
+        EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, c.input, c.close_input, kTitleAndPrompt,
+                                          "Hibas bemenet: szamot kell megadni.\n"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <cstdint>
@@ -26,33 +27,21 @@ constexpr bool kAsan = false;
 const std::string kPrompt = "\nKerem a tomb meretet: ";
 
 TEST(AllocFailureDemo, WaitsBehindThePrompt) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kPrompt);
+    EXPECT_TRUE(console::WaitsForInput(DEMO_PROGRAM, "", kPrompt));
 }
 
 class Succeeds : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Succeeds, SilentlyAndWaitsForEnter) {
-    console::Session s(DEMO_PROGRAM);
-    s.send(GetParam());
-    EXPECT_TRUE(s.waiting());
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kPrompt);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, GetParam(), kPrompt));
 }
 
 // 5000000 ints are 20 MB: ordinary, well within reach.
 INSTANTIATE_TEST_SUITE_P(Sizes, Succeeds, ::testing::Values("0\n", "5000000\n"));
 
 TEST(AllocFailureDemo, EndOfInputEndsTheWait) {
-    auto r = console::run(DEMO_PROGRAM, "12");  // a size without line end is still read
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kPrompt);
+    // A size without line end is still read.
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "12", kPrompt));
 }
 
 class Fails : public ::testing::TestWithParam<const char*> {};
@@ -106,12 +95,8 @@ class UnreadableSize : public ::testing::TestWithParam<BadSize> {};
 
 TEST_P(UnreadableSize, OneLineOnStandardErrorAndExitCode1WithoutWaiting) {
     const BadSize& b = GetParam();
-    auto r =
-        b.close ? console::run(DEMO_PROGRAM, b.input) : console::run_open(DEMO_PROGRAM, b.input);
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.out, kPrompt);
-    EXPECT_EQ(r.err, "Hibas bemenet: egesz szamot kell megadni.\n");
+    EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, b.input, b.close, kPrompt,
+                                      "Hibas bemenet: egesz szamot kell megadni.\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableSize,

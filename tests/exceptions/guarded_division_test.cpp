@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <climits>
@@ -32,11 +33,8 @@ TEST(GuardedDivision, SampleDialogueEndsByItselfAtDividendZero) {
                                  kPrompt + "Hiba: osztas 0-val.\n" +           //
                                  kPrompt + "2000000000 / 3 = 6.66667e+08\n" +  //
                                  kPrompt + "0 / 5 = 0\n";
-    auto r = console::run_open(DEMO_PROGRAM, input);  // no final wait: it must end by itself
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, expected);
-    EXPECT_EQ(r.err, "");
+    // No final wait: it must end by itself.
+    EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, input, expected));
 }
 
 struct LastPair {
@@ -51,11 +49,8 @@ void PrintTo(const LastPair& p, std::ostream* os) {
 class DividendZero : public ::testing::TestWithParam<LastPair> {};
 
 TEST_P(DividendZero, IsStillDividedThenTheProgramEnds) {
-    auto r = console::run_open(DEMO_PROGRAM, GetParam().input);
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kTitle + kPrompt + GetParam().lines);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, GetParam().input,
+                                            kTitle + kPrompt + GetParam().lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DividendZero,
@@ -64,17 +59,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, DividendZero,
                                            LastPair{"0\n\n7\n", "0 / 7 = 0\n"}));
 
 TEST(GuardedDivision, LastPairWithoutLineEndIsRead) {
-    auto r = console::run(DEMO_PROGRAM, "0 5");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kTitle + kPrompt + "0 / 5 = 0\n");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "0 5", kTitle + kPrompt + "0 / 5 = 0\n"));
 }
 
 TEST(GuardedDivision, LargestNegatableValueIsRepaired) {
-    auto r = console::run_open(DEMO_PROGRAM, "-2147483647 -1\n0 1\n");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kTitle + kPrompt +
-                         "Elojelvaltas\nElojelvaltas\n2147483647 / 1 = 2.14748e+09\n" + kPrompt +
-                         "0 / 1 = 0\n");
+    EXPECT_TRUE(console::EndsWithoutWaiting(
+        DEMO_PROGRAM, "-2147483647 -1\n0 1\n",
+        kTitle + kPrompt + "Elojelvaltas\nElojelvaltas\n2147483647 / 1 = 2.14748e+09\n" + kPrompt +
+            "0 / 1 = 0\n"));
 }
 
 struct Fails {
@@ -95,12 +87,7 @@ class Stops : public ::testing::TestWithParam<Fails> {};
 
 TEST_P(Stops, WithOneLineOnStandardErrorAndExitCode1) {
     const Fails& f = GetParam();
-    auto r =
-        f.close ? console::run(DEMO_PROGRAM, f.input) : console::run_open(DEMO_PROGRAM, f.input);
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.out, kTitle + f.lines);
-    EXPECT_EQ(r.err, f.err);
+    EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, f.input, f.close, kTitle + f.lines, f.err));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,10 +113,9 @@ INSTANTIATE_TEST_SUITE_P(MostNegativeInt, Stops,
                                                  kMostNegative}));
 
 TEST(GuardedDivision, MostNegativeIntOverZeroIsADivisionByZero) {
-    auto r = console::run_open(DEMO_PROGRAM, "-2147483648 0\n0 1\n");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kTitle + kPrompt + "Hiba: osztas 0-val.\n" + kPrompt + "0 / 1 = 0\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::EndsWithoutWaiting(
+        DEMO_PROGRAM, "-2147483648 0\n0 1\n",
+        kTitle + kPrompt + "Hiba: osztas 0-val.\n" + kPrompt + "0 / 1 = 0\n"));
 }
 
 // ---- The division functions -------------------------------------------------------------

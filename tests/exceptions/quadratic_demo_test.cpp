@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -25,9 +26,7 @@ const std::string kFixedPart =
 const std::string kPrompts = kFixedPart + "a = b = c = ";
 
 TEST(QuadraticDemo, SolvesTheFixedEquationThenWaitsBehindThePrompt) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kFixedPart + "a = ");
+    EXPECT_TRUE(console::WaitsForInput(DEMO_PROGRAM, "", kFixedPart + "a = "));
 }
 
 struct Typed {
@@ -43,16 +42,7 @@ class TypedEquation : public ::testing::TestWithParam<Typed> {};
 
 TEST_P(TypedEquation, WritesTheEquationAndTheResultThenWaitsForEnter) {
     const Typed& t = GetParam();
-    console::Session s(DEMO_PROGRAM);
-    s.send(t.input);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kPrompts + t.lines);
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kPrompts + t.lines);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, t.input, kPrompts + t.lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,15 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Typed{"2 -3 -2\n", "2x^2 - 3x - 2\nGyokok: 2 , -0.5\n"}));  // one line
 
 TEST(QuadraticDemo, EndOfInputEndsTheWait) {
-    auto r = console::run(DEMO_PROGRAM, "1\n0\n1\n");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kPrompts + "1x^2 + 0x + 1\nNincs valos gyok.\n");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "1\n0\n1\n",
+                                          kPrompts + "1x^2 + 0x + 1\nNincs valos gyok.\n"));
 }
 
 TEST(QuadraticDemo, LastNumberWithoutLineEndIsRead) {
-    auto r = console::run(DEMO_PROGRAM, "1\n2\n1");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kPrompts + "1x^2 + 2x + 1\nGyokok: -1 , -1\n");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "1\n2\n1",
+                                          kPrompts + "1x^2 + 2x + 1\nGyokok: -1 , -1\n"));
 }
 
 TEST(QuadraticDemo, ZeroLeadingCoefficientWritesWhatTheDivisionGives) {
@@ -100,12 +88,8 @@ class UnreadableCoefficient : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(UnreadableCoefficient, OneLineOnStandardErrorAndExitCode1WithoutWaiting) {
     const BadInput& b = GetParam();
-    auto r =
-        b.close ? console::run(DEMO_PROGRAM, b.input) : console::run_open(DEMO_PROGRAM, b.input);
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.out, kFixedPart + b.prompts);
-    EXPECT_EQ(r.err, "Hibas bemenet: szamot kell megadni.\n");
+    EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, b.input, b.close, kFixedPart + b.prompts,
+                                      "Hibas bemenet: szamot kell megadni.\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

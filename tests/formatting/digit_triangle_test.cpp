@@ -1,4 +1,4 @@
-#include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,21 +19,11 @@ const std::string kTriangle =
     "  9  9  9  9  9  9  9  9  9  9\n";
 
 TEST(DigitTriangle, WritesTenRowsBelowAnEmptyLineThenWaitsForEnter) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kTriangle);
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kTriangle);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "", kTriangle));
 }
 
 TEST(DigitTriangle, EndOfInputEndsTheWait) {
-    auto r = console::run(DEMO_PROGRAM);
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kTriangle);
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "", kTriangle));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "jatekt.cpp"
 #undef main
 
-#include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <cstddef>
@@ -38,21 +38,11 @@ const std::string kBoard =
     "\t1\t0\t1\t0\t1\t0\t1\t0\n";
 
 TEST(Jatekt, WritesTheBoardThenWaitsForEnter) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kBoard);
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kBoard);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "", kBoard));
 }
 
 TEST(Jatekt, EndOfInputEndsTheWait) {
-    auto r = console::run(DEMO_PROGRAM);
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kBoard);
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "", kBoard));
 }
 
 // Points a standard stream at a string stream for the scope.

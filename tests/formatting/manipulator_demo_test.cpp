@@ -3,6 +3,7 @@
 #undef main
 
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -21,41 +22,22 @@ std::string Output(const std::string& number) {
 }
 
 TEST(ManipulatorDemo, EchoesTheSumAndWritesPiThreeWaysThenWaitsForEnter) {
-    console::Session s(DEMO_PROGRAM);
-    s.send("25\n");
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), Output("25"));
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, Output("25"));
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "25\n", Output("25")));
 }
 
 TEST(ManipulatorDemo, ExtraTextAfterTheNumberIsDiscarded) {
-    console::Session s(DEMO_PROGRAM);
-    s.send("  -7 abc 12\n");
-    EXPECT_TRUE(s.waiting()) << "the rest of the line ended the final wait";
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, Output("-7"));
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "  -7 abc 12\n", Output("-7")))
+        << "the rest of the line ended the final wait";
 }
 
 TEST(ManipulatorDemo, ALineLongerThan128EndsTheWaitAtOnce) {
     // urit discards 128 characters; the ones after them satisfy the final read.
-    auto r = console::run_open(DEMO_PROGRAM, "25" + std::string(200, 'x') + "\n");
-    EXPECT_FALSE(r.timed_out) << r;
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, Output("25"));
+    EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, "25" + std::string(200, 'x') + "\n",
+                                            Output("25")));
 }
 
 TEST(ManipulatorDemo, NumberAtTheEndOfInputIsRead) {
-    auto r = console::run(DEMO_PROGRAM, "25");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, Output("25"));
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "25", Output("25")));
 }
 
 TEST(ManipulatorDemo, UnreadableNumberIsReported) {
@@ -67,13 +49,9 @@ TEST(ManipulatorDemo, UnreadableNumberIsReported) {
         {"-99999999999\n", false}, {"", true},       {"\n \n", true},
     };
     for (const auto& c : cases) {
-        auto r = c.close ? console::run(DEMO_PROGRAM, c.input)
-                         : console::run_open(DEMO_PROGRAM, c.input);
-        std::string what = console::escaped(c.input);
-        EXPECT_TRUE(r.exited) << what << "\n" << r;
-        EXPECT_EQ(r.exit_code, 1) << what;
-        EXPECT_EQ(r.out, "Osszeg:") << what;
-        EXPECT_EQ(r.err, "Hibas bemenet: egesz szamot kell megadni.\n") << what;
+        SCOPED_TRACE(console::escaped(c.input));
+        EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, c.input, c.close, "Osszeg:",
+                                          "Hibas bemenet: egesz szamot kell megadni.\n"));
     }
 }
 

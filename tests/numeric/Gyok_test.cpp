@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,10 +20,8 @@ struct Case {
 class GyokRoot : public ::testing::TestWithParam<Case> {};
 
 TEST_P(GyokRoot, WritesTheApproximation) {
-    auto r = console::run(DEMO_PROGRAM, std::string(GetParam().typed) + "\n\n");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, answer(GetParam().root));
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, std::string(GetParam().typed) + "\n\n",
+                                          answer(GetParam().root)));
 }
 
 // Up to 0.0002 half the number is already within 0.0001 of the previous value 0, so no step is
@@ -49,25 +48,18 @@ TEST(Gyok, WaitsForEnterAfterTheRoot) {
 }
 
 TEST(Gyok, CharactersAfterTheNumberTakeBothReads) {
-    auto r = console::run_open(DEMO_PROGRAM, "2xy");
-    EXPECT_FALSE(r.timed_out) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, answer("1.41421"));
+    EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, "2xy", answer("1.41421")));
 }
 
 TEST(Gyok, NumberFollowedByEndOfInputIsRead) {
-    auto r = console::run(DEMO_PROGRAM, "9");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, answer("3"));
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "9", answer("3")));
 }
 
 TEST(Gyok, NegativeNumberIsRefused) {
     for (const char* typed : {"-4\n", "-0.0001\n", "-1e300\n"}) {
-        auto r = console::run_open(DEMO_PROGRAM, typed);
-        EXPECT_FALSE(r.timed_out) << typed << r;
-        EXPECT_EQ(r.exit_code, 1) << typed;
-        EXPECT_EQ(r.out, kPrompt) << typed;
-        EXPECT_EQ(r.err, "Hiba: negativ szamnak nincs valos negyzetgyoke.\n") << typed;
+        EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, typed, /*close_input=*/false, kPrompt,
+                                          "Hiba: negativ szamnak nincs valos negyzetgyoke.\n"))
+            << console::escaped(typed);
     }
 }
 
@@ -75,20 +67,17 @@ const char* kBadInput = "Hibas bemenet: szamot kell megadni.\n";
 
 TEST(Gyok, InputThatIsNotANumberIsRefusedWithoutWaiting) {
     for (const char* typed : {"abc\n", "1e999\n", "-1e999\n", "nan\n", "inf\n"}) {
-        auto r = console::run_open(DEMO_PROGRAM, typed);
-        EXPECT_FALSE(r.timed_out) << typed << r;
-        EXPECT_EQ(r.exit_code, 1) << typed;
-        EXPECT_EQ(r.out, kPrompt) << typed;
-        EXPECT_EQ(r.err, kBadInput) << typed;
+        EXPECT_TRUE(
+            console::RefusesInput(DEMO_PROGRAM, typed, /*close_input=*/false, kPrompt, kBadInput))
+            << console::escaped(typed);
     }
 }
 
 TEST(Gyok, EndOfInputBeforeTheNumberIsRefused) {
     for (const char* typed : {"", "\n", "  \n\n"}) {
-        auto r = console::run(DEMO_PROGRAM, typed);
-        EXPECT_EQ(r.exit_code, 1) << r;
-        EXPECT_EQ(r.out, kPrompt);
-        EXPECT_EQ(r.err, kBadInput);
+        EXPECT_TRUE(
+            console::RefusesInput(DEMO_PROGRAM, typed, /*close_input=*/true, kPrompt, kBadInput))
+            << console::escaped(typed);
     }
 }
 

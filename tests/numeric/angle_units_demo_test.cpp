@@ -2,7 +2,7 @@
 #include "angle_units_demo.cpp"
 #undef main
 
-#include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -21,12 +21,7 @@ std::string fifteen_digits(double x) {
 }
 
 TEST(AngleUnitsDemo, WritesNothingAndEndsAtOnce) {
-    auto r = console::run_open(DEMO_PROGRAM, "");
-    EXPECT_FALSE(r.timed_out) << r;
-    EXPECT_TRUE(r.exited);
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, "", ""));
 }
 
 class MathSin : public ::testing::Test {

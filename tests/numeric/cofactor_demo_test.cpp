@@ -2,7 +2,7 @@
 #include "cofactor_demo.cpp"
 #undef main
 
-#include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -34,21 +34,11 @@ const std::string kOutput =
     "\n";
 
 TEST(CofactorDemo, PrintsThreeMatricesAndTheirDeterminantsThenWaits) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kOutput);
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kOutput);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "", kOutput));
 }
 
 TEST(CofactorDemo, EndOfInputEndsTheWait) {
-    auto r = console::run(DEMO_PROGRAM);
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kOutput);
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "", kOutput));
 }
 
 // ---- Det and MatrixKiir -----------------------------------------------------------------

@@ -2,7 +2,7 @@
 #include "overload_sum_demo.cpp"
 #undef main
 
-#include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,21 +16,11 @@ namespace {
 const std::string kOutput = "\nAz int tomb elemosszege: 33\nA double tomb elemosszege: 17";
 
 TEST(OverloadSumDemo, ShowsBothSumsWhileItWaits) {
-    console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kOutput);
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kOutput);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "", kOutput));
 }
 
 TEST(OverloadSumDemo, EndOfInputEndsTheWait) {
-    auto r = console::run(DEMO_PROGRAM);
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kOutput);
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "", kOutput));
 }
 
 // ---- sumall -----------------------------------------------------------------------------

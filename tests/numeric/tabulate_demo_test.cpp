@@ -3,6 +3,7 @@
 #undef main
 
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -55,9 +56,7 @@ TEST(TabulateDemo, WaitsForEnterAfterEachTable) {
 }
 
 TEST(TabulateDemo, EndOfInputEndsBothWaits) {
-    auto r = console::run(DEMO_PROGRAM);
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kFirstTable + kSecondTable);
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "", kFirstTable + kSecondTable));
 }
 
 // ---- tabloz -----------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -39,30 +40,22 @@ TEST(VectorScaleDemo, ScalesEvenIndexesBy12AndOddBy7ThenWaits) {
 }
 
 TEST(VectorScaleDemo, NumbersOnOneLineWithExtraCharactersStillWait) {
-    console::Session s(DEMO_PROGRAM);
-    s.send("1 2 3 4 5 6 7 8 9 10 es meg valami\n");
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kPrompts + kOneToTen);
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "1 2 3 4 5 6 7 8 9 10 es meg valami\n",
+                                       kPrompts + kOneToTen));
 }
 
 TEST(VectorScaleDemo, ZeroStaysZeroAndTheSignIsKept) {
-    auto r = console::run(DEMO_PROGRAM, "0 -3 -1 0 0 0 0 0 0 0\n");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kPrompts +
-                         "A vektor modositott elemei\n"
-                         "0. elem = 0\n1. elem = -21\n2. elem = -12\n3. elem = 0\n"
-                         "4. elem = 0\n5. elem = 0\n6. elem = 0\n7. elem = 0\n"
-                         "8. elem = 0\n9. elem = 0\n");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "0 -3 -1 0 0 0 0 0 0 0\n",
+                                          kPrompts + "A vektor modositott elemei\n"
+                                                     "0. elem = 0\n1. elem = -21\n2. elem = -12\n"
+                                                     "3. elem = 0\n4. elem = 0\n5. elem = 0\n"
+                                                     "6. elem = 0\n7. elem = 0\n8. elem = 0\n"
+                                                     "9. elem = 0\n"));
 }
 
 TEST(VectorScaleDemo, LastNumberFollowedByEndOfInputIsRead) {
-    auto r = console::run(DEMO_PROGRAM, "1 2 3 4 5 6 7 8 9 10");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kPrompts + kOneToTen);
+    EXPECT_TRUE(
+        console::EndsAtEndOfInput(DEMO_PROGRAM, "1 2 3 4 5 6 7 8 9 10", kPrompts + kOneToTen));
 }
 
 // The largest and smallest values whose product still fits in an int, at an even (x12) and an
@@ -127,19 +120,16 @@ TEST(VectorScaleDemo, InputThatIsNotAnIntIsRefusedWithoutWaiting) {
         {"1 2 3 4 5 6 7 8 9 -2147483649\n", kPrompts.c_str()},
     };
     for (const auto& c : cases) {
-        auto r = console::run_open(DEMO_PROGRAM, c.typed);
-        EXPECT_FALSE(r.timed_out) << c.typed << r;
-        EXPECT_EQ(r.exit_code, 1) << c.typed;
-        EXPECT_EQ(r.out, c.out) << c.typed;
-        EXPECT_EQ(r.err, kBadInput) << c.typed;
+        EXPECT_TRUE(
+            console::RefusesInput(DEMO_PROGRAM, c.typed, /*close_input=*/false, c.out, kBadInput))
+            << console::escaped(c.typed);
     }
 }
 
 TEST(VectorScaleDemo, EndOfInputBeforeTheTenthNumberIsRefused) {
-    auto r = console::run(DEMO_PROGRAM, "1 2 3\n");
-    EXPECT_EQ(r.exit_code, 1) << r;
-    EXPECT_EQ(r.out, "A vektor elemei:\n0. elem = 1. elem = 2. elem = 3. elem = ");
-    EXPECT_EQ(r.err, kBadInput);
+    EXPECT_TRUE(console::RefusesInput(
+        DEMO_PROGRAM, "1 2 3\n", true,
+        "A vektor elemei:\n0. elem = 1. elem = 2. elem = 3. elem = ", kBadInput));
 }
 
 }  // namespace

@@ -1,15 +1,26 @@
 #include "dialogue.h"
 
-#include "console_runner.h"
-
 namespace console {
 
 namespace {
 
-::testing::AssertionResult ended_with(const Result& r, const std::string& out) {
-    if (!r.exited || r.exit_code != 0 || r.out != out || !r.err.empty()) {
+::testing::AssertionResult ended_with(const Result& r, int exit_code, const std::string& out,
+                                      const std::string& err) {
+    if (!r.exited || r.exit_code != exit_code || r.out != out || r.err != err) {
         return ::testing::AssertionFailure()
-               << "expected exit code 0, stdout \"" << escaped(out) << "\" and no stderr; got" << r;
+               << "expected exit code " << exit_code << ", stdout \"" << escaped(out)
+               << "\" and stderr \"" << escaped(err) << "\"; got" << r;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult waits_with(Session& s, const std::string& out) {
+    if (!s.waiting()) {
+        return ::testing::AssertionFailure() << "did not wait for a key; got" << s.finish();
+    }
+    if (s.out() != out) {
+        return ::testing::AssertionFailure() << "waits, but stdout so far is \"" << escaped(s.out())
+                                             << "\", expected \"" << escaped(out) << "\"";
     }
     return ::testing::AssertionSuccess();
 }
@@ -20,20 +31,34 @@ namespace {
                                          const std::string& out) {
     Session s(program);
     s.send(input);
-    if (!s.waiting()) {
-        return ::testing::AssertionFailure() << "did not wait for a key; got" << s.finish();
-    }
-    if (s.out() != out) {
-        return ::testing::AssertionFailure() << "waits, but stdout so far is \"" << escaped(s.out())
-                                             << "\", expected \"" << escaped(out) << "\"";
-    }
+    ::testing::AssertionResult waits = waits_with(s, out);
+    if (!waits) return waits;
     s.send("\n");
-    return ended_with(s.finish(), out);
+    return ended_with(s.finish(), 0, out, "");
 }
 
 ::testing::AssertionResult EndsAtEndOfInput(const std::string& program, const std::string& input,
                                             const std::string& out) {
-    return ended_with(run(program, input), out);
+    return ended_with(run(program, input), 0, out, "");
+}
+
+::testing::AssertionResult WaitsForInput(const std::string& program, const std::string& input,
+                                         const std::string& out) {
+    Session s(program);
+    s.send(input);
+    return waits_with(s, out);
+}
+
+::testing::AssertionResult EndsWithoutWaiting(const std::string& program, const std::string& input,
+                                              const std::string& out, milliseconds limit) {
+    return ended_with(run_open(program, input, limit), 0, out, "");
+}
+
+::testing::AssertionResult RefusesInput(const std::string& program, const std::string& input,
+                                        bool close_input, const std::string& out,
+                                        const std::string& err, milliseconds limit) {
+    return ended_with(close_input ? run(program, input, limit) : run_open(program, input, limit), 1,
+                      out, err);
 }
 
 }  // namespace console

@@ -1,8 +1,10 @@
-// The two endings that nearly every program's dialogue shares, as GoogleTest assertions:
+// The waits and endings that nearly every program's dialogue shares, as GoogleTest assertions:
 //   EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "3+4\n", ":3+4=7\n"));
 //   EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "3+4\n", ":3+4=7\n"));
 // A failure shows everything the program did, escaped.
 #pragma once
+
+#include "console_runner.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,5 +21,24 @@ namespace console {
 // written exactly `out` and nothing on standard error.
 ::testing::AssertionResult EndsAtEndOfInput(const std::string& program, const std::string& input,
                                             const std::string& out);
+
+// After `input`, with standard input left open, the program has written exactly `out` and sits
+// waiting for more: a prompt, or a wait that the input did not end. What it does next is not
+// looked at.
+::testing::AssertionResult WaitsForInput(const std::string& program, const std::string& input,
+                                         const std::string& out);
+
+// After `input`, with standard input left open, the program ends by itself within `limit` with
+// exit code 0, having written exactly `out` and nothing on standard error.
+::testing::AssertionResult EndsWithoutWaiting(const std::string& program, const std::string& input,
+                                              const std::string& out,
+                                              milliseconds limit = kEndLimit);
+
+// The program refuses `input`: it ends by itself within `limit` with exit code 1, having
+// written exactly `out` and `err`. With `close_input` the input ends after `input`; else it
+// stays open, so that a wait before the end would show.
+::testing::AssertionResult RefusesInput(const std::string& program, const std::string& input,
+                                        bool close_input, const std::string& out,
+                                        const std::string& err, milliseconds limit = kEndLimit);
 
 }  // namespace console

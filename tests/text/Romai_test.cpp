@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <iomanip>
@@ -42,14 +43,11 @@ std::string table(int first, int last) {
 const std::string kWholeTable = kTitle + table(1, 2000);
 
 TEST(Romai, TheTableHas47LinesAndTwoPauses) {
-    auto r = console::run(DEMO_PROGRAM);
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kWholeTable) << r;
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "", kWholeTable));
 
+    // The output is exactly the table: the title, 47 lines and the two pause lines.
     size_t lines = 0;
-    for (char c : r.out) lines += c == '\n';
+    for (char c : kWholeTable) lines += c == '\n';
     EXPECT_EQ(lines, 1u + 47u + 2u);
 }
 
@@ -85,15 +83,9 @@ TEST(Romai, PausesAfter40And100ThenWaitsAtTheEnd) {
 
 // Each wait takes one character; characters typed ahead satisfy the waits that follow.
 TEST(Romai, ReadsExactlyThreeCharacters) {
-    console::Session two(DEMO_PROGRAM);
-    two.send("xy");
-    EXPECT_TRUE(two.waiting()) << "two characters must leave the final wait open";
-    EXPECT_EQ(two.out(), kWholeTable);
-
-    auto three = console::run_open(DEMO_PROGRAM, "xyz");
-    EXPECT_TRUE(three.exited) << three;
-    EXPECT_EQ(three.exit_code, 0);
-    EXPECT_EQ(three.out, kWholeTable);
+    EXPECT_TRUE(console::WaitsForInput(DEMO_PROGRAM, "xy", kWholeTable))
+        << "two characters must leave the final wait open";
+    EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, "xyz", kWholeTable));
 }
 
 }  // namespace

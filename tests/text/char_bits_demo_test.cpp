@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <bitset>
@@ -33,18 +34,13 @@ TEST(CharBitsDemo, EveryCodeShowsItsBitsCharacterAndCode) {
 }
 
 TEST(CharBitsDemo, SampleLinesAsTheyStand) {
-    auto r = console::run_open(DEMO_PROGRAM, "A\na\n0\n \n\xe9\nq\n");
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, kPrompt +
-                         "0 1 0 0 0 0 0 1 \tA\t65\n"
-                         "0 1 1 0 0 0 0 1 \ta\t97\n"
-                         "0 0 1 1 0 0 0 0 \t0\t48\n"
-                         "0 0 1 0 0 0 0 0 \t \t32\n"
-                         "1 1 1 0 1 0 0 1 \t\xe9\t233\n"
-                         "0 1 1 1 0 0 0 1 \tq\t113\n")
-        << r;
+    EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, "A\na\n0\n \n\xe9\nq\n",
+                                            kPrompt + "0 1 0 0 0 0 0 1 \tA\t65\n"
+                                                      "0 1 1 0 0 0 0 1 \ta\t97\n"
+                                                      "0 0 1 1 0 0 0 0 \t0\t48\n"
+                                                      "0 0 1 0 0 0 0 0 \t \t32\n"
+                                                      "1 1 1 0 1 0 0 1 \t\xe9\t233\n"
+                                                      "0 1 1 1 0 0 0 1 \tq\t113\n"));
 }
 
 TEST(CharBitsDemo, WaitsForCharactersUntilQ) {
@@ -74,14 +70,11 @@ TEST(CharBitsDemo, CharactersArePairedWithWhatFollows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(console::escaped(c.typed));
-        auto r = console::run(DEMO_PROGRAM, c.typed);
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 0);
         std::string expected = kPrompt;
         for (const char* p = c.shown; *p != '\0'; ++p) {
             expected += line_for(static_cast<unsigned char>(*p));
         }
-        EXPECT_EQ(r.out, expected) << r;
+        EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, c.typed, expected));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -54,38 +55,27 @@ TEST(CipherDemo, EncryptsEveryCharacterAndRestoresTheLine) {
 }
 
 TEST(CipherDemo, WaitsForEnterAfterTheResult) {
-    console::Session s(DEMO_PROGRAM);
-    s.send("alma fa\n");
-    ASSERT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), dialogue(xored("alma fa"), "alma fa"));
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_TRUE(
+        console::WaitsForEnter(DEMO_PROGRAM, "alma fa\n", dialogue(xored("alma fa"), "alma fa")));
 }
 
 TEST(CipherDemo, LineWithoutLineEndIsStillRead) {
-    auto r = console::run(DEMO_PROGRAM, "abc");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, dialogue(xored("abc"), "abc"));
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "abc", dialogue(xored("abc"), "abc")));
 }
 
 TEST(CipherDemo, NoLineAtAllIsBadInput) {
-    auto r = console::run(DEMO_PROGRAM, "");
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.out, "Kerek egy szoveget   : ");
-    EXPECT_EQ(r.err, "Hibas bemenet: egy sor szoveget kell megadni.\n");
+    EXPECT_TRUE(console::RefusesInput(
+        DEMO_PROGRAM, "", /*close_input=*/true,
+        "Kerek egy szoveget   : ", "Hibas bemenet: egy sor szoveget kell megadni.\n"));
 }
 
 // A typed byte equal to the key encrypts to zero: the encrypted line keeps every byte, but
 // the walk to the terminating zero stops there, so what follows stays encrypted.
 TEST(CipherDemo, ByteEqualToTheKeyStopsTheDecryption) {
     const std::string typed = std::string("ab") + kKey + "cd";
-    auto r = console::run(DEMO_PROGRAM, typed + "\n");
-    EXPECT_EQ(r.exit_code, 0) << r;
     const std::string encrypted = xored("ab") + '\0' + xored("cd");
-    EXPECT_EQ(r.out, dialogue(encrypted, std::string("ab") + '\0' + xored("cd"))) << r;
+    EXPECT_TRUE(console::EndsAtEndOfInput(
+        DEMO_PROGRAM, typed + "\n", dialogue(encrypted, std::string("ab") + '\0' + xored("cd"))));
 }
 
 }  // namespace

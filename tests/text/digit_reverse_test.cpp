@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -24,48 +25,33 @@ TEST(DigitReverse, WritesTheDigitsBackwardsThenWaits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        console::Session s(DEMO_PROGRAM);
-        s.send(std::string(c.typed) + "\n");
-        ASSERT_TRUE(s.waiting());
-        EXPECT_EQ(s.out(), kPrompt + c.written);
-        s.send("\n");
-        auto r = s.finish();
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(
+            console::WaitsForEnter(DEMO_PROGRAM, std::string(c.typed) + "\n", kPrompt + c.written));
     }
 }
 
 TEST(DigitReverse, MoreThanFiveDigitsEndsAtOnceWithoutOutput) {
     for (const char* typed : {"100000\n", "2147483647\n"}) {
         SCOPED_TRACE(typed);
-        auto r = console::run_open(DEMO_PROGRAM, typed, console::milliseconds(3000));
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.out, kPrompt);
-        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(
+            console::EndsWithoutWaiting(DEMO_PROGRAM, typed, kPrompt, console::milliseconds(3000)));
     }
 }
 
 TEST(DigitReverse, NumberWithoutLineEndIsRead) {
-    auto r = console::run(DEMO_PROGRAM, "120");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kPrompt + "21");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "120", kPrompt + "21"));
 }
 
 TEST(DigitReverse, UnreadableNumberIsBadInput) {
+    const std::string message = "Hibas bemenet: egesz szamot kell megadni.\n";
     for (const char* typed : {"abc\n", "x12\n", "2147483648\n", "-2147483649\n", "\n", ""}) {
         SCOPED_TRACE(console::escaped(typed));
-        auto r = console::run(DEMO_PROGRAM, typed);
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.out, kPrompt);
-        EXPECT_EQ(r.err, "Hibas bemenet: egesz szamot kell megadni.\n");
+        EXPECT_TRUE(
+            console::RefusesInput(DEMO_PROGRAM, typed, /*close_input=*/true, kPrompt, message));
     }
     // No wait after the message, even with the keyboard still open.
-    auto r = console::run_open(DEMO_PROGRAM, "abc\n", console::milliseconds(3000));
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, "abc\n", /*close_input=*/false, kPrompt,
+                                      message, console::milliseconds(3000)));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,15 +18,7 @@ TEST(KeyDemo, OnlyTheEscapeCodeRingsTheBell) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(console::escaped(c.typed));
-        console::Session s(DEMO_PROGRAM);
-        s.send(c.typed + "\n");
-        ASSERT_TRUE(s.waiting());
-        EXPECT_EQ(s.out(), kPrompt + c.written);
-        s.send("\n");
-        auto r = s.finish();
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, c.typed + "\n", kPrompt + c.written));
     }
 }
 
@@ -45,10 +38,8 @@ TEST(KeyDemo, EnterAloneWaitsForTwoMoreKeystrokes) {
 TEST(KeyDemo, EndOfInputEndsAtOnce) {
     for (const char* typed : {"", "\x1b"}) {
         SCOPED_TRACE(console::escaped(typed));
-        auto r = console::run(DEMO_PROGRAM, typed);
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.out, kPrompt + (*typed ? "\aEsc\n" : ""));
+        EXPECT_TRUE(
+            console::EndsAtEndOfInput(DEMO_PROGRAM, typed, kPrompt + (*typed ? "\aEsc\n" : "")));
     }
 }
 

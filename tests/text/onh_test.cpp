@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -29,11 +30,8 @@ TEST(Onh, CountsTheVowelsOfTheLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(console::escaped(c.typed));
         // The line, then the two keystrokes of the closing wait.
-        auto r = console::run_open(DEMO_PROGRAM, c.typed + "\n" + "\n\n");
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, kPrompt + statistics(c.a, c.e, c.i, c.o, c.u));
+        EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, c.typed + "\n" + "\n\n",
+                                                kPrompt + statistics(c.a, c.e, c.i, c.o, c.u)));
     }
 }
 
@@ -51,25 +49,19 @@ TEST(Onh, WaitsForTwoMoreEnters) {
 }
 
 TEST(Onh, LongerLineCountsItsFirst79CharactersAndEndsAtOnce) {
-    auto r = console::run_open(DEMO_PROGRAM, std::string(79, 'a') + "eio\n",
-                               console::milliseconds(3000));
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kPrompt + statistics(79, 0, 0, 0, 0));
+    EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, std::string(79, 'a') + "eio\n",
+                                            kPrompt + statistics(79, 0, 0, 0, 0),
+                                            console::milliseconds(3000)));
 }
 
 TEST(Onh, LineWithoutLineEndIsCounted) {
-    auto r = console::run(DEMO_PROGRAM, "Alma");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kPrompt + statistics(2, 0, 0, 0, 0));
+    EXPECT_TRUE(
+        console::EndsAtEndOfInput(DEMO_PROGRAM, "Alma", kPrompt + statistics(2, 0, 0, 0, 0)));
 }
 
 TEST(Onh, NoLineAtAllIsBadInput) {
-    auto r = console::run(DEMO_PROGRAM, "");
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.out, kPrompt);
-    EXPECT_EQ(r.err, "Hibas bemenet: egy sor szoveget kell megadni.\n");
+    EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, "", /*close_input=*/true, kPrompt,
+                                      "Hibas bemenet: egy sor szoveget kell megadni.\n"));
 }
 
 }  // namespace

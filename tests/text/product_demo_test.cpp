@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,22 +23,12 @@ TEST(ProductDemo, WritesTheWordAndTheProductThenWaits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(console::escaped(c.typed));
-        console::Session s(DEMO_PROGRAM);
-        s.send(c.typed);
-        ASSERT_TRUE(s.waiting());
-        EXPECT_EQ(s.out(), kPrompts + c.written);
-        s.send("\n");
-        auto r = s.finish();
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, c.typed, kPrompts + c.written));
     }
 }
 
 TEST(ProductDemo, ValuesFollowedByEndOfInputAreRead) {
-    auto r = console::run(DEMO_PROGRAM, "alma 3 2");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kPrompts + "alma : A*B=6");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "alma 3 2", kPrompts + "alma : A*B=6"));
 }
 
 TEST(ProductDemo, UnreadableInputIsBadInputWithoutWaiting) {
@@ -58,11 +49,8 @@ TEST(ProductDemo, UnreadableInputIsBadInputWithoutWaiting) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(console::escaped(c.typed));
-        auto r = console::run_open(DEMO_PROGRAM, c.typed, console::milliseconds(3000));
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, c.err);
+        EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, c.typed, /*close_input=*/false, c.out,
+                                          c.err, console::milliseconds(3000)));
     }
 }
 
@@ -78,11 +66,8 @@ TEST(ProductDemo, EndOfInputBeforeAValueIsBadInput) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(console::escaped(c.typed));
-        auto r = console::run(DEMO_PROGRAM, c.typed);
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, c.err);
+        EXPECT_TRUE(
+            console::RefusesInput(DEMO_PROGRAM, c.typed, /*close_input=*/true, c.out, c.err));
     }
 }
 

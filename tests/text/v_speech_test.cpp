@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -35,36 +36,22 @@ TEST(VSpeech, ConvertsTheLineAndWaitsForEnter) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        console::Session s(DEMO_PROGRAM);
-        s.send(std::string(c.typed) + "\n");
-        ASSERT_TRUE(s.waiting());
-        EXPECT_EQ(s.out(), kPrompt + c.written + "\n");
-        s.send("\n");
-        auto r = s.finish();
-        EXPECT_TRUE(r.exited) << r;
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, std::string(c.typed) + "\n",
+                                           kPrompt + c.written + "\n"));
     }
 }
 
 TEST(VSpeech, EmptyLineEndsAtOnceWithAnEmptyResult) {
-    auto r = console::run_open(DEMO_PROGRAM, "\n", console::milliseconds(3000));
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kPrompt + "\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, "\n", kPrompt + "\n",
+                                            console::milliseconds(3000)));
 }
 
 // 127 vowels are the longest result: three characters for each, 381 in all.
 TEST(VSpeech, FullLineOfVowelsGivesTheWholeResult) {
-    console::Session s(DEMO_PROGRAM);
-    s.send(std::string(127, 'a') + "\n");
-    ASSERT_TRUE(s.waiting());
     std::string result;
     for (int i = 0; i < 127; ++i) result += "AVA";
-    EXPECT_EQ(s.out(), kPrompt + result + "\n");
-    s.send("\n");
-    EXPECT_EQ(s.finish().exit_code, 0);
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, std::string(127, 'a') + "\n",
+                                       kPrompt + result + "\n"));
 }
 
 // Only 127 characters are converted. The closing ignore takes up to 100 characters, so a
@@ -91,17 +78,12 @@ TEST(VSpeech, LongerLineConvertsTheFirst127Characters) {
 }
 
 TEST(VSpeech, LineWithoutLineEndIsConverted) {
-    auto r = console::run(DEMO_PROGRAM, "alma");
-    EXPECT_EQ(r.exit_code, 0) << r;
-    EXPECT_EQ(r.out, kPrompt + "AVALMAVA\n");
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "alma", kPrompt + "AVALMAVA\n"));
 }
 
 TEST(VSpeech, NoLineAtAllIsBadInput) {
-    auto r = console::run(DEMO_PROGRAM, "");
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.out, kPrompt);
-    EXPECT_EQ(r.err, "Hibas bemenet: egy sor szoveget kell megadni.\n");
+    EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, "", /*close_input=*/true, kPrompt,
+                                      "Hibas bemenet: egy sor szoveget kell megadni.\n"));
 }
 
 }  // namespace
