@@ -26,6 +26,11 @@ struct Typed {
 
 class ComplexIoDialogue : public ::testing::TestWithParam<Typed> {};
 
+// Names each case after its line in the test list.
+void PrintTo(const Typed& t, std::ostream* os) {
+    *os << '"' << console::escaped(t.line) << '"';
+}
+
 TEST_P(ComplexIoDialogue, WritesTheTypedNumberThenWaitsForEnter) {
     const Typed& c = GetParam();
     console::Session s(DEMO_PROGRAM);

@@ -19,6 +19,11 @@ struct Case {
 
 class GyokRoot : public ::testing::TestWithParam<Case> {};
 
+// Names each case after the typed number in the test list.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.typed;
+}
+
 TEST_P(GyokRoot, WritesTheApproximation) {
     EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, std::string(GetParam().typed) + "\n\n",
                                           answer(GetParam().root)));

@@ -75,6 +75,11 @@ struct Range {
 
 class Tabloz : public ::testing::TestWithParam<Range> {};
 
+// Names each case after its interval in the test list.
+void PrintTo(const Range& t, std::ostream* os) {
+    *os << "a=" << t.a << " b=" << t.b << " dx=" << t.dx;
+}
+
 TEST_P(Tabloz, WritesOneRowPerArgumentUpToTheEnd) {
     const Range& t = GetParam();
     arguments.clear();

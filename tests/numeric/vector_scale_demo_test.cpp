@@ -77,6 +77,11 @@ struct Overflow {
 
 class VectorScaleOverflow : public ::testing::TestWithParam<Overflow> {};
 
+// Names each case after its input in the test list.
+void PrintTo(const Overflow& o, std::ostream* os) {
+    *os << '"' << console::escaped(o.typed) << '"';
+}
+
 TEST_P(VectorScaleOverflow, IsReportedBeforeTheProductIsFormed) {
     auto r = console::run_open(DEMO_PROGRAM, GetParam().typed);
     EXPECT_FALSE(r.timed_out) << r;
