@@ -124,9 +124,9 @@ End when_missing(Kind kind) {
     return kind == Free ? End::Normal : End::BadInput;
 }
 
-// The entries of the sweep are never a number: any text is, a word only up to 31 characters
-// (they are all longer), and after an operator the rest of the line stands where the number
-// belongs.
+// What a program makes of an entry of the sweep in place of a value. No entry is a number;
+// where text is read, any text will do; a word has at most 31 characters, and every entry is
+// longer; behind an operator, the rest of the line stands where a number belongs.
 End when_unreadable(Kind kind) {
     return kind == Text || kind == Free ? End::Normal : End::BadInput;
 }
