@@ -182,13 +182,10 @@ void expect_end(const console::Result& r, End end) {
     }
 }
 
-// Names the row in messages, instead of its bytes.
+// Names the row in messages and in the test list (ctest shows it in place of the row's index),
+// instead of its bytes.
 void PrintTo(const Program& p, std::ostream* os) {
     *os << p.name;
-}
-
-std::string name_of(const ::testing::TestParamInfo<Program>& info) {
-    return info.param.name;
 }
 
 // ---- Every program: input closed at once, and its main dialogue ----------------------------
@@ -210,7 +207,7 @@ TEST_P(EveryProgram, EndsByItselfWithItsExitCodeAndStandardError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Collection, EveryProgram, ::testing::ValuesIn(kPrograms), name_of);
+INSTANTIATE_TEST_SUITE_P(Collection, EveryProgram, ::testing::ValuesIn(kPrograms));
 
 // Every program that is built has its row.
 TEST(Collection, TableHasOneRowPerProgram) {
@@ -262,7 +259,6 @@ std::vector<Program> reading_programs() {
     return reading;
 }
 
-INSTANTIATE_TEST_SUITE_P(Collection, ReadingProgram, ::testing::ValuesIn(reading_programs()),
-                         name_of);
+INSTANTIATE_TEST_SUITE_P(Collection, ReadingProgram, ::testing::ValuesIn(reading_programs()));
 
 }  // namespace
