@@ -34,17 +34,11 @@ void PrintTo(const Typed& t, std::ostream* os) {
 TEST_P(ComplexIoDialogue, WritesTheTypedNumberThenWaitsForEnter) {
     const Typed& c = GetParam();
     console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kPrompt);
+    EXPECT_TRUE(console::Waits(s, kPrompt));
     s.send(std::string(c.line) + "\n");
-    EXPECT_TRUE(s.waiting()) << "the line end of the typed line must not end the wait";
-    EXPECT_EQ(s.out(), answer(c.written));
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, answer(c.written));
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::Waits(s, answer(c.written)))
+        << "the line end of the typed line must not end the wait";
+    EXPECT_TRUE(console::EnterEndsIt(s));
 }
 
 INSTANTIATE_TEST_SUITE_P(

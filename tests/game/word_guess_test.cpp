@@ -3,6 +3,7 @@
 #undef main
 
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -102,16 +103,6 @@ private:
     size_t seen_ = 0;
 };
 
-void expect_ended_after_enter(console::Session& s) {
-    const std::string before = s.out();
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, before);
-    EXPECT_EQ(r.err, "");
-}
-
 // ---- Playing the game -------------------------------------------------------------------
 
 // Plays to win: only words that fit the display stay candidates, and the next letter comes
@@ -156,7 +147,7 @@ TEST(WordGuess, ReadsTheDotsNarrowsTheWordsAndWins) {
     }
     ASSERT_EQ(solved.size(), 1u) << "guessed " << guessed;
     EXPECT_EQ(chunk, closing("KITALALTAD!", solved[0]));
-    expect_ended_after_enter(g.session());
+    EXPECT_TRUE(console::EnterEndsIt(g.session()));
 }
 
 TEST(WordGuess, SevenLettersThatNoWordContainsLose) {
@@ -175,7 +166,7 @@ TEST(WordGuess, SevenLettersThatNoWordContainsLose) {
     EXPECT_EQ(first.left, 7);
     // The last prompt showed 1; the seventh miss ends the game with the word shown.
     expect_closing(chunk, "SIKERTELEN!", first.display.size());
-    expect_ended_after_enter(g.session());
+    EXPECT_TRUE(console::EnterEndsIt(g.session()));
 }
 
 TEST(WordGuess, OnlyTheFirstNonBlankCharacterOfALineCounts) {

@@ -40,16 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Gyok, WaitsForEnterAfterTheRoot) {
     console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kPrompt);
+    EXPECT_TRUE(console::Waits(s, kPrompt));
     s.send("2\n");
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), answer("1.41421"));
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, answer("1.41421"));
+    EXPECT_TRUE(console::Waits(s, answer("1.41421")));
+    EXPECT_TRUE(console::EnterEndsIt(s));
 }
 
 TEST(Gyok, CharactersAfterTheNumberTakeBothReads) {

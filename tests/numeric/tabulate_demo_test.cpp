@@ -42,17 +42,10 @@ const std::string kSecondTable =
 
 TEST(TabulateDemo, WaitsForEnterAfterEachTable) {
     console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kFirstTable);
+    EXPECT_TRUE(console::Waits(s, kFirstTable));
     s.send("\n");
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kFirstTable + kSecondTable);
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kFirstTable + kSecondTable);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::Waits(s, kFirstTable + kSecondTable));
+    EXPECT_TRUE(console::EnterEndsIt(s));
 }
 
 TEST(TabulateDemo, EndOfInputEndsBothWaits) {

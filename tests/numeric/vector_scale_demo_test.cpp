@@ -26,17 +26,10 @@ const std::string kOneToTen =
 
 TEST(VectorScaleDemo, ScalesEvenIndexesBy12AndOddBy7ThenWaits) {
     console::Session s(DEMO_PROGRAM);
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), "A vektor elemei:\n0. elem = ");
+    EXPECT_TRUE(console::Waits(s, "A vektor elemei:\n0. elem = "));
     s.send("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
-    EXPECT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kPrompts + kOneToTen);
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kPrompts + kOneToTen);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::Waits(s, kPrompts + kOneToTen));
+    EXPECT_TRUE(console::EnterEndsIt(s));
 }
 
 TEST(VectorScaleDemo, NumbersOnOneLineWithExtraCharactersStillWait) {

@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 #include "lib.h"
 
 #include <gtest/gtest.h>
@@ -63,13 +64,7 @@ TEST(SortNamespaceDemo, PrintsDrawnAscendingDescendingThenWaitsForEnter) {
     console::Session s(DEMO_PROGRAM);
     EXPECT_TRUE(s.waiting());
     check_output(s.out());
-    const std::string before = s.out();
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, before);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(console::EnterEndsIt(s));
 }
 
 TEST(SortNamespaceDemo, EndOfInputEndsTheWait) {

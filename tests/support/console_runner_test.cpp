@@ -1,4 +1,5 @@
 #include "console_runner.h"
+#include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <chrono>
@@ -144,6 +145,18 @@ TEST(ConsoleRunner, TurnsWindowsLineEndsBackOnlyForWindowsPrograms) {
     auto r = console::run(fixture, "crlf\n");
     EXPECT_EQ(r.out, "egy\nketto\r\n\nharom\n");
     EXPECT_EQ(r.err, "hiba\n");
+}
+
+// The shared dialogue assertions must fail where the program does something else.
+TEST(ConsoleRunner, DialogueAssertionsFailOnOtherOutputOrExitCode) {
+    console::Session s(fixture);
+    s.send("wait\n");
+    EXPECT_FALSE(console::Waits(s, "Nyomj"));
+    EXPECT_TRUE(console::Waits(s, "Nyomj Entert"));
+    EXPECT_FALSE(console::EnterEndsIt(s));  // it writes more after Enter and exits with 255
+
+    EXPECT_FALSE(console::EndsAtEndOfInput(fixture, "echo\nx", "x"));  // exit code 3
+    EXPECT_FALSE(console::WaitsForEnter(fixture, "echo\n", ""));       // does not wait
 }
 
 TEST(ConsoleRunner, EscapesControlCharacters) {

@@ -14,9 +14,11 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult waits_with(Session& s, const std::string& out) {
+}  // namespace
+
+::testing::AssertionResult Waits(Session& s, const std::string& out) {
     if (!s.waiting()) {
-        return ::testing::AssertionFailure() << "did not wait for a key; got" << s.finish();
+        return ::testing::AssertionFailure() << "did not wait for input; got" << s.finish();
     }
     if (s.out() != out) {
         return ::testing::AssertionFailure() << "waits, but stdout so far is \"" << escaped(s.out())
@@ -25,16 +27,19 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace
+::testing::AssertionResult EnterEndsIt(Session& s) {
+    const std::string before = s.out();
+    s.send("\n");
+    return ended_with(s.finish(), 0, before, "");
+}
 
 ::testing::AssertionResult WaitsForEnter(const std::string& program, const std::string& input,
                                          const std::string& out) {
     Session s(program);
     s.send(input);
-    ::testing::AssertionResult waits = waits_with(s, out);
+    ::testing::AssertionResult waits = Waits(s, out);
     if (!waits) return waits;
-    s.send("\n");
-    return ended_with(s.finish(), 0, out, "");
+    return EnterEndsIt(s);
 }
 
 ::testing::AssertionResult EndsAtEndOfInput(const std::string& program, const std::string& input,
@@ -46,7 +51,7 @@ namespace {
                                          const std::string& out) {
     Session s(program);
     s.send(input);
-    return waits_with(s, out);
+    return Waits(s, out);
 }
 
 ::testing::AssertionResult EndsWithoutWaiting(const std::string& program, const std::string& input,

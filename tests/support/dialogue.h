@@ -11,6 +11,13 @@
 
 namespace console {
 
+// For dialogues with several steps, on a running session: it sits waiting for input with
+// exactly `out` written so far ...
+::testing::AssertionResult Waits(Session& s, const std::string& out);
+// ... and Enter then ends it with exit code 0, nothing more on standard output and nothing on
+// standard error.
+::testing::AssertionResult EnterEndsIt(Session& s);
+
 // After `input`, with standard input left open, the program has written exactly `out` and sits
 // waiting for a key; Enter then ends it with exit code 0, nothing more on standard output and
 // nothing on standard error.

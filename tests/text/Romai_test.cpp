@@ -73,12 +73,8 @@ TEST(Romai, PausesAfter40And100ThenWaitsAtTheEnd) {
     ASSERT_TRUE(s.waiting());
     EXPECT_EQ(s.out(), kTitle + table(1, 100));
     s.send("\n");
-    ASSERT_TRUE(s.waiting());
-    EXPECT_EQ(s.out(), kWholeTable);
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
+    ASSERT_TRUE(console::Waits(s, kWholeTable));
+    EXPECT_TRUE(console::EnterEndsIt(s));
 }
 
 // Each wait takes one character; characters typed ahead satisfy the waits that follow.

@@ -25,14 +25,10 @@ TEST(KeyDemo, OnlyTheEscapeCodeRingsTheBell) {
 TEST(KeyDemo, EnterAloneWaitsForTwoMoreKeystrokes) {
     console::Session s(DEMO_PROGRAM);
     s.send("\n");
-    ASSERT_TRUE(s.waiting());
+    ASSERT_TRUE(console::Waits(s, kPrompt));
     s.send("\n");
-    ASSERT_TRUE(s.waiting());
-    s.send("\n");
-    auto r = s.finish();
-    EXPECT_TRUE(r.exited) << r;
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, kPrompt);
+    ASSERT_TRUE(console::Waits(s, kPrompt));
+    EXPECT_TRUE(console::EnterEndsIt(s));
 }
 
 TEST(KeyDemo, EndOfInputEndsAtOnce) {
