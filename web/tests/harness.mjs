@@ -1,0 +1,236 @@
+// What the browser tests and the benchmark share: a static server for the site, headless
+// Chromium driven by playwright-core, the same program run under Node.js as the oracle, and a
+// model of the screen that a terminal shows for given bytes.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { spawn } from 'node:child_process';
+import { createRequire } from 'node:module';
+
+export const SITE = process.env.DEMO_SITE;
+export const SOURCE = process.env.DEMO_SOURCE;
+const MODULES = process.env.DEMO_NODE_MODULES;
+if (!SITE || !SOURCE || !MODULES) {
+    throw new Error('DEMO_SITE, DEMO_SOURCE and DEMO_NODE_MODULES must name the site, the sources and node_modules');
+}
+const { chromium } = createRequire(path.join(MODULES, 'x.js'))('playwright-core');
+
+// ---- The site, served as any static host would serve it ------------------------------------
+
+const TYPES = {
+    '.html': 'text/html; charset=utf-8',
+    '.css': 'text/css',
+    '.js': 'text/javascript',
+    '.mjs': 'text/javascript',
+    '.wasm': 'application/wasm',
+    '.png': 'image/png',
+};
+
+export function serve(root = SITE) {
+    const server = http.createServer((request, response) => {
+        const url = new URL(request.url, 'http://localhost');
+        let file = path.join(root, decodeURIComponent(url.pathname));
+        if (!file.startsWith(root)) file = root; // no way out of the site
+        if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
+        fs.readFile(file, (error, body) => {
+            if (error) {
+                response.writeHead(404).end('not found');
+                return;
+            }
+            response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+            response.end(body);
+        });
+    });
+    return new Promise((resolve) => {
+        server.listen(0, '127.0.0.1', () => {
+            resolve({ url: `http://127.0.0.1:${server.address().port}`, close: () => server.close() });
+        });
+    });
+}
+
+// ---- Chromium --------------------------------------------------------------------------------
+
+export function launch() {
+    return chromium.launch({
+        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+        // The machine's network is closed: no background connections, no sandbox as root.
+        args: [
+            '--no-sandbox',
+            '--disable-gpu',
+            '--disable-quic',
+            '--no-first-run',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+        ],
+    });
+}
+
+// A page that remembers every error it logs, every uncaught exception and every failed request.
+export async function newPage(browser) {
+    const page = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
+    page.problems = [];
+    page.on('console', (m) => m.type() === 'error' && page.problems.push(`console: ${m.text()}`));
+    page.on('pageerror', (e) => page.problems.push(`page error: ${e.message}`));
+    page.on('requestfailed', (r) => page.problems.push(`request failed: ${r.url()}`));
+    page.on('response', (r) => r.status() >= 400 && page.problems.push(`${r.status()}: ${r.url()}`));
+    return page;
+}
+
+// ---- A program's view ------------------------------------------------------------------------
+
+export const state = (page) => page.locator('main.program').getAttribute('data-state');
+
+// Waits until the program has asked for input `reads` times in all, or has ended.
+export async function settle(page, reads, timeout = 20000) {
+    await page.waitForFunction(
+        (n) => {
+            const s = document.querySelector('main.program').dataset.state;
+            return (s === 'waiting' && window.demoConsole.record.reads >= n) || s === 'ended' || s === 'stopped' || s === 'failed';
+        },
+        reads,
+        { timeout },
+    );
+    return state(page);
+}
+
+// The program's own bytes as the console received them, and how it ended.
+export function record(page) {
+    return page.evaluate(() => {
+        const r = window.demoConsole.record;
+        return { out: r.out, err: r.err, exitCode: r.exitCode, reads: r.reads, bells: r.bells };
+    });
+}
+
+// The lines the terminal shows, scrollback included, without trailing blanks.
+export function screen(page) {
+    return page.evaluate(
+        () =>
+            new Promise((resolve) => {
+                const terminal = window.demoConsole.terminal;
+                terminal.write('', () => {
+                    const buffer = terminal.buffer.active;
+                    const lines = [];
+                    for (let i = 0; i < buffer.length; i++) lines.push(buffer.getLine(i).translateToString(true));
+                    while (lines.length > 0 && lines.at(-1) === '') lines.pop();
+                    resolve(lines);
+                });
+            }),
+    );
+}
+
+// Types a line into the console as a person would, keystroke by keystroke, and Enter.
+export async function typeLine(page, text) {
+    await page.locator('.xterm-helper-textarea').focus();
+    if (text.length > 0) await page.keyboard.type(text);
+    await page.keyboard.press('Enter');
+}
+
+// ---- The oracle: the same WebAssembly program under Node.js ---------------------------------
+
+export function runNode(program, input) {
+    return new Promise((resolve, reject) => {
+        const child = spawn(process.execPath, [path.join(SITE, 'bin', `${program}.js`)]);
+        const out = [];
+        const err = [];
+        child.stdout.on('data', (d) => out.push(d));
+        child.stderr.on('data', (d) => err.push(d));
+        child.on('error', reject);
+        child.on('close', (code) => resolve({ out: Buffer.concat(out), err: Buffer.concat(err), code }));
+        child.stdin.end(input);
+    });
+}
+
+// ---- What a terminal of 80 columns shows for some bytes -------------------------------------
+
+const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
+
+// The console's text for a program's bytes: UTF-8 as text, the bell as nothing (it flashes),
+// other control bytes in caret notation (^[), and bytes that are no UTF-8 as \xF7.
+export function consoleText(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; ) {
+        const b = bytes[i];
+        const length = b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : b >= 0xc0 ? 2 : 1;
+        let char = null;
+        if (length > 1) {
+            try {
+                char = strictUtf8.decode(bytes.subarray(i, i + length));
+            } catch {
+                char = null;
+            }
+        }
+        if (char !== null && [...char].length === 1 && char.codePointAt(0) > 0x9f) {
+            text += char;
+            i += length;
+            continue;
+        }
+        if (b === 0x07) text += '';
+        else if (b === 0x0a || b === 0x09 || b === 0x0d || b === 0x08) text += String.fromCharCode(b);
+        else if (b < 0x20) text += '^' + String.fromCharCode(b + 0x40);
+        else if (b === 0x7f) text += '^?';
+        else if (b < 0x80) text += String.fromCharCode(b);
+        else text += '\\x' + b.toString(16).toUpperCase().padStart(2, '0');
+        i += 1;
+    }
+    return text;
+}
+
+// ---- What a terminal of 80 columns shows for some text ---------------------------------------
+
+// Lines of the screen for text in which each character takes one cell: a line end starts a
+// new line, a carriage return goes back to the start, a tab to the next multiple of 8, a
+// backspace one cell back, and the 81st character of a line wraps onto the next one.
+export function screenOf(text, columns = 80) {
+    const lines = [[]];
+    let x = 0;
+    for (const char of text) {
+        let row = lines.at(-1);
+        if (char === '\n') {
+            lines.push([]);
+            x = 0;
+        } else if (char === '\r') {
+            x = 0;
+        } else if (char === '\b') {
+            x = Math.max(0, Math.min(x, columns - 1) - 1);
+        } else if (char === '\t') {
+            const stop = Math.min(columns - 1, (Math.floor(x / 8) + 1) * 8);
+            while (x < stop) row[x++] ??= ' ';
+        } else {
+            if (x === columns) {
+                lines.push([]);
+                row = lines.at(-1);
+                x = 0;
+            }
+            row[x++] = char;
+        }
+    }
+    const shown = lines.map((row) => Array.from(row, (c) => c ?? ' ').join('').trimEnd());
+    while (shown.length > 0 && shown.at(-1) === '') shown.pop();
+    return shown;
+}
+
+// ---- The programs and their main dialogues -------------------------------------------------
+
+// The catalogue as the README has it (the site is built from it too).
+export function catalogue() {
+    const programs = [];
+    for (const line of fs.readFileSync(path.join(SOURCE, 'README.md'), 'utf8').split('\n')) {
+        const row = line.match(/^\| `([A-Za-z0-9_]+)` \| (.+) \| `([A-Za-z0-9_/]+)` \|$/);
+        if (row) programs.push({ name: row[1], summary: row[2], folder: row[3] });
+    }
+    return programs;
+}
+
+// The main dialogue of every program: the lines its table row in the collection test types.
+// Rows read {"name", {{Kind, "typed"}, ...}, "tail"}; the values' texts hold no escapes.
+export function mainDialogues() {
+    const table = fs.readFileSync(path.join(SOURCE, 'tests/collection/collection_test.cpp'), 'utf8');
+    const dialogues = new Map();
+    const row = /\{"([A-Za-z0-9_]+)",\s*\{((?:\s*\{\w+, "[^"\\]*"\},?)*)\s*\},\s*"((?:\\n)*)"\}/g;
+    for (const [, name, values, tail] of table.matchAll(row)) {
+        const typed = [...values.matchAll(/\{\w+, "([^"\\]*)"\}/g)].map((m) => m[1] + '\n').join('');
+        dialogues.set(name, typed + tail.replace(/\\n/g, '\n'));
+    }
+    return dialogues;
+}
