@@ -1,13 +1,20 @@
 // Times Det of cofactor_demo for orders 2 to 12. The expansion along the first row evaluates
-// n!/2 determinants of order 2, so each order costs about n times the one before it.
+// n!/2 determinants of order 2, so the time per order-2 determinant (the counter per_det2)
+// shows directly whether the whole cost grows as n!: if it does, that column stays flat.
 #define main cofactor_demo_main
 #include "cofactor_demo.cpp"
 #undef main
 
 #include <benchmark/benchmark.h>
-#include <cmath>
 
 namespace {
+
+// n!/2, the number of order-2 determinants that Det evaluates for order n.
+double Det2Count(int n) {
+    double count = 1;
+    for (int k = 3; k <= n; ++k) count *= k;
+    return count;
+}
 
 void BM_Det(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -21,15 +28,18 @@ void BM_Det(benchmark::State& state) {
         double d = Det(a, n);
         benchmark::DoNotOptimize(d);
     }
-    state.SetComplexityN(n);
+    // CPU time divided by all the order-2 determinants of all iterations.
+    state.counters["per_det2"] = benchmark::Counter(
+        Det2Count(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The fitted curve is n!, so the "BigO" line gives the time per unit of n! and the "RMS" line
-// how well the factorial explains the measured times.
+// Three runs of every order, reported by their mean, median and spread: one run alone can be
+// thrown off by anything else the machine does.
 BENCHMARK(BM_Det)
     ->DenseRange(2, N_MAX)
     ->Unit(benchmark::kMicrosecond)
-    ->Complexity([](benchmark::IterationCount n) { return std::tgamma(n + 1.0); });
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

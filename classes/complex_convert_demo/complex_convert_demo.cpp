@@ -19,10 +19,12 @@ private:
 
 int main() {
     cplx z1(3, 4);
-    std::cout << static_cast<double>(z1) << std::endl;
+    double d1 = z1;  // the conversion operator: the modulus, 5
+    std::cout << d1 << std::endl;
 
     cplx z2 = 10;  // the converting constructor: 10+0i
-    std::cout << static_cast<double>(z2) << std::endl;
+    double d2 = z2;
+    std::cout << d2 << std::endl;
 
     std::cin.get();
     return 0;

@@ -22,7 +22,6 @@ public:
     String() : len(0), str(0) {}
 
     // A failed assertion quotes its condition as written: "str!=0" or "p!=0", unformatted.
-    // clang-format off
     String(int n) {
         len = n < 0 ? 0 : n;  // a negative size makes an empty string
         str = foglal(len);
@@ -70,8 +69,6 @@ public:
         std::strcpy(str, s.str);
         return *this;
     }
-
-    // clang-format on
 
     String operator+(const String& s) const {
         String eredmeny(*this);

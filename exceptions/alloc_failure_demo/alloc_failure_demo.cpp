@@ -6,7 +6,9 @@
 
 int main() {
     long meret = 0;
-    int* tomb = nullptr;
+    // volatile: the optimiser may drop an allocation whose memory is never used, and with it
+    // the failure; a pointer that must really be stored keeps the allocation in every build.
+    int* volatile tomb = nullptr;
 
     std::cout << "\nKerem a tomb meretet: ";
     if (!(std::cin >> meret)) {

@@ -1,7 +1,6 @@
 // Shows a division that throws two exception classes, and a guard that repairs a negative
 // operand and rethrows division by zero; one class is empty, the other carries a pointer.
 #include <climits>
-#include <cstdlib>
 #include <iostream>
 
 // Division by zero; its type alone is the message.
@@ -29,13 +28,6 @@ double EllenorzottOsztas(int& osztando, int& oszto) throw(OsztasNullaval) {
     try {
         return Osztas(osztando, oszto);
     } catch (Negativ& hiba) {
-        if (*hiba.operandus == INT_MIN) {
-            // -INT_MIN does not fit in an int: the sign cannot be repaired, and trying again
-            // would never end.
-            std::cerr << "Hibas bemenet: a " << INT_MIN << " elojele nem valtoztathato meg."
-                      << std::endl;
-            std::exit(1);
-        }
         *hiba.operandus = -*hiba.operandus;
         std::cout << "Elojelvaltas" << std::endl;
         return EllenorzottOsztas(osztando, oszto);  // the other operand may be negative too
@@ -57,6 +49,13 @@ int main() {
         if (!(std::cin >> osztando >> oszto)) {
             // A failed stream reads nothing ever again: stop rather than loop on old values.
             std::cerr << "Hibas bemenet: ket egesz szamot kell megadni." << std::endl;
+            return 1;
+        }
+        // -INT_MIN does not fit in an int: the guard could never repair that sign. Over a zero
+        // divisor it is still a division by zero, as for any negative dividend.
+        if (oszto != 0 && (osztando == INT_MIN || oszto == INT_MIN)) {
+            std::cerr << "Hibas bemenet: a " << INT_MIN << " elojele nem valtoztathato meg."
+                      << std::endl;
             return 1;
         }
         try {

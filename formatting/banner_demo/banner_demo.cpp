@@ -6,6 +6,8 @@ int main() {
     const char* cim = "      A C++ programozasi nyelv";
     const char* p;
 
+    // The zero test is redundant, since the zero is no blank; it is the habit of guarding every
+    // walk along a string with its end, which a learner will meet often.
     for (p = cim; *p != '\0' && *p == ' '; ++p) {
     }
     std::cout << p << std::endl;

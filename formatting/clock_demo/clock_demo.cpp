@@ -18,6 +18,9 @@ int main() {
     karacsony.tm_mday = 25;
     karacsony.tm_mon = 11;    // months count from 0
     karacsony.tm_year = 104;  // years count from 1900
+    // -1: mktime finds out whether summer time applies, so that the date stays noon also
+    // where December has summer time.
+    karacsony.tm_isdst = -1;
     char puffer[PUFFER_MERET];
 
     time_t most;

@@ -48,7 +48,8 @@ int main() {
     do {
         std::cout << "\nTalad a titkos szot:\t\t\t" << outstr << "\n";
         std::cout << "Kerek egy betut! (" << tevedhet << "-szer tevedhetsz): ";
-        // >> skips blanks and line ends; only the first character of a line counts.
+        // >> skips blanks and line ends and reads one character; ignore drops the rest of the
+        // line, so only the first non-blank character of a line counts.
         std::cin >> betu;
         std::cin.ignore(100, '\n');
 

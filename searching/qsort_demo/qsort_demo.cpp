@@ -17,12 +17,13 @@ int scmp(void const* a, void const* b) {
 
 int main() {
     int t[5] = {3, 0, 6, 1, 7};
-    // Each row is zero-filled behind its name, so a whole row can be moved as one block.
+    // The initialiser zero-fills each row behind its name.
     char nevek[3][20] = {"Corwin Dalby", "Arvel Quenby", "Ivor Pellam"};
 
     std::qsort(t, 5, sizeof(int), icmp);
     for (int i = 0; i < 5; i++) std::cout << t[i] << std::endl;
 
+    // The element size is a whole row, so qsort moves whole rows: each name stays intact.
     std::qsort(nevek, 3, sizeof nevek[0], scmp);
     for (int i = 0; i < 3; i++) std::cout << nevek[i] << std::endl;
 

@@ -116,6 +116,26 @@ TEST_F(OwningArray, WalksOnlyTheOccupiedSlots) {
     EXPECT_EQ(t.index(), 9);
 }
 
+TEST_F(OwningArray, AddRemoveAndGrowthLeaveTheCursorWhereItWas) {
+    Small t;
+    for (int i = 0; i < 3; ++i) t.add(new Tracked(i));
+    t.reset();
+    t.next();
+    ASSERT_EQ(t.index(), 1);
+    t.remove(0);
+    EXPECT_EQ(t.add(new Tracked(10)), 0);  // below the cursor
+    EXPECT_EQ(t.index(), 1);
+    EXPECT_EQ(t.add(new Tracked(11)), 3);  // grows
+    EXPECT_EQ(t.index(), 1);
+    EXPECT_EQ(t.current()->value, 1);
+    t.remove(1);  // the cursor's own element: the cursor stays on the empty slot
+    EXPECT_EQ(t.index(), 1);
+    EXPECT_EQ(t.current(), nullptr);
+    Tracked* p = t.next();  // the walk goes on from there
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->value, 2);
+}
+
 TEST_F(OwningArray, EmptyContainerWalksToTheLastSlot) {
     Small t;
     t.reset();

@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "console_runner.h"
-
 namespace calc_cases {
 
 struct Case {
@@ -35,7 +33,9 @@ inline std::string written(double x) {
 }
 
 inline std::vector<Case> expressions() {
-    volatile double zero = 0.0;  // volatile: the quotient must be computed at run time, as there
+    // volatile: the quotient is computed at run time, as the calculator computes it, so that
+    // its not-a-number has the calculator's sign (a constant 0.0 / 0.0 may differ).
+    volatile double zero = 0.0;
     const double inf = std::numeric_limits<double>::infinity();
     return {
         {"3+4", "3+4=7\n"},

@@ -24,6 +24,18 @@ constexpr bool kAsan = false;
 constexpr bool kAsan = false;
 #endif
 
+// Whether a failing count gets as far as operator new. GCC refuses a count whose byte size
+// exceeds PTRDIFF_MAX before the call (with bad_array_new_length, a bad_alloc); Clang has no
+// such check and asks operator new for the byte count, saturated to SIZE_MAX.
+bool ReachesTheAllocator([[maybe_unused]] const char* count) {
+#if defined(__clang__)
+    return true;
+#else
+    long long n = std::strtoll(count, nullptr, 10);
+    return n >= 0 && n <= PTRDIFF_MAX / static_cast<long long>(sizeof(int));
+#endif
+}
+
 const std::string kPrompt = "\nKerem a tomb meretet: ";
 
 TEST(AllocFailureDemo, WaitsBehindThePrompt) {
@@ -47,10 +59,14 @@ TEST(AllocFailureDemo, EndOfInputEndsTheWait) {
 class Fails : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Fails, WithTheMessageThenWaitsAndExitsWithMinusOne) {
-    if (kAsan) GTEST_SKIP() << "AddressSanitizer stops the program instead of throwing bad_alloc";
+    if (kAsan && ReachesTheAllocator(GetParam())) {
+        GTEST_SKIP() << "AddressSanitizer stops the program instead of throwing bad_alloc";
+    }
     if (console::windows_programs() &&
         std::strtoll(GetParam(), nullptr, 10) > std::numeric_limits<std::int32_t>::max()) {
-        // A Windows long has 32 bits: there this size is out of range, so it is bad input.
+        // A Windows long has 32 bits: there this size is out of range, so it is bad input. No
+        // count such a long holds is beyond every machine (2^31 - 1 ints are 8 GiB), so there
+        // only -1 shows the failure.
         auto r = console::run_open(DEMO_PROGRAM, GetParam());
         EXPECT_EQ(r.exit_code, 1) << r;
         EXPECT_EQ(r.err, "Hibas bemenet: egesz szamot kell megadni.\n");
@@ -68,14 +84,18 @@ TEST_P(Fails, WithTheMessageThenWaitsAndExitsWithMinusOne) {
     EXPECT_EQ(r.err, "\nNincs eleg memoria !\n\n");
 }
 
-// None of these is ever attempted: the sizes cannot exist on any machine, so the requests fail
-// at once. 2^61 ints are 8 EiB; the largest long times 4 does not fit in a size_t at all.
+// Sizes no machine can give. -1, 2^61 ints (8 EiB, more than PTRDIFF_MAX bytes) and the
+// largest long (its byte size does not fit in a size_t) fail the array-length check, where the
+// compiler makes one. 10^18 ints (about 3.5 EiB) pass it, so only the allocator can refuse
+// them: no 64-bit machine has an address space that large.
 INSTANTIATE_TEST_SUITE_P(Sizes, Fails,
-                         ::testing::Values("-1\n", "2305843009213693952\n",
+                         ::testing::Values("-1\n", "1000000000000000000\n", "2305843009213693952\n",
                                            "9223372036854775807\n"));
 
 TEST(AllocFailureDemo, EndOfInputEndsTheWaitAfterTheFailure) {
-    if (kAsan) GTEST_SKIP() << "AddressSanitizer stops the program instead of throwing bad_alloc";
+    if (kAsan && ReachesTheAllocator("-1")) {
+        GTEST_SKIP() << "AddressSanitizer stops the program instead of throwing bad_alloc";
+    }
     auto r = console::run(DEMO_PROGRAM, "-1\n");
     EXPECT_TRUE(r.exited) << r;
     EXPECT_EQ(r.exit_code, 255);

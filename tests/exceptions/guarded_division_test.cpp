@@ -2,7 +2,6 @@
 #include "dialogue.h"
 
 #include <gtest/gtest.h>
-#include <climits>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -103,14 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
                             "\nAdjon meg ket egesz szamot: ",
                             kUnreadable}));
 
-INSTANTIATE_TEST_SUITE_P(MostNegativeInt, Stops,
-                         ::testing::Values(Fails{"-2147483648 3\n", false,
-                                                 "\nAdjon meg ket egesz szamot: ", kMostNegative},
-                                           Fails{"5 -2147483648\n", false,
-                                                 "\nAdjon meg ket egesz szamot: ", kMostNegative},
-                                           Fails{"-5 -2147483648\n", false,
-                                                 "\nAdjon meg ket egesz szamot: Elojelvaltas\n",
-                                                 kMostNegative}));
+// Refused as soon as it is read, before any sign change.
+INSTANTIATE_TEST_SUITE_P(
+    MostNegativeInt, Stops,
+    ::testing::Values(
+        Fails{"-2147483648 3\n", false, "\nAdjon meg ket egesz szamot: ", kMostNegative},
+        Fails{"5 -2147483648\n", false, "\nAdjon meg ket egesz szamot: ", kMostNegative},
+        Fails{"-5 -2147483648\n", false, "\nAdjon meg ket egesz szamot: ", kMostNegative},
+        Fails{"0 -2147483648\n", false, "\nAdjon meg ket egesz szamot: ", kMostNegative},
+        Fails{"7 2\n-2147483648 -1\n", false,
+              "\nAdjon meg ket egesz szamot: 7 / 2 = 3.5\n"
+              "\nAdjon meg ket egesz szamot: ",
+              kMostNegative}));
 
 TEST(GuardedDivision, MostNegativeIntOverZeroIsADivisionByZero) {
     EXPECT_TRUE(console::EndsWithoutWaiting(
@@ -190,12 +193,6 @@ TEST_F(GuardedOutput, LeavesNonNegativeOperandsAlone) {
     int osztando = 0, oszto = 5;
     EXPECT_DOUBLE_EQ(EllenorzottOsztas(osztando, oszto), 0);
     EXPECT_EQ(written(), "");
-}
-
-TEST(EllenorzottOsztas, MostNegativeIntStopsTheProgram) {
-    int osztando = INT_MIN, oszto = 1;
-    EXPECT_EXIT(EllenorzottOsztas(osztando, oszto), ::testing::ExitedWithCode(1),
-                "^Hibas bemenet: a -2147483648 elojele nem valtoztathato meg.\n$");
 }
 
 }  // namespace

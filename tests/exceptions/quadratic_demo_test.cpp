@@ -113,7 +113,8 @@ TEST(Egyenlet, WritesSignsBetweenTermsAndAbsoluteValues) {
     EXPECT_EQ(kiirt(Egyenlet(1, -5, 6)), "1x^2 - 5x + 6\n");
     EXPECT_EQ(kiirt(Egyenlet(-1, 0, 4)), "-1x^2 + 0x + 4\n");
     EXPECT_EQ(kiirt(Egyenlet(2, -3, -2)), "2x^2 - 3x - 2\n");
-    EXPECT_EQ(kiirt(Egyenlet(-0.0, -0.0, -0.0)), "-0x^2 + 0x + 0\n");  // -0 is not below 0
+    EXPECT_EQ(kiirt(Egyenlet(1, -0.5, -0.25)), "1x^2 - 0.5x - 0.25\n");  // between -1 and 0
+    EXPECT_EQ(kiirt(Egyenlet(-0.0, -0.0, -0.0)), "-0x^2 + 0x + 0\n");    // -0 is not below 0
     EXPECT_EQ(kiirt(Egyenlet(0.5, 1e-5, -1234567)), "0.5x^2 + 1e-05x - 1.23457e+06\n");
 }
 

@@ -116,6 +116,8 @@ console::Result RunIn(const char* tz) {
 }
 
 TEST(ClockDemo, PrintsSixteenLinesThenWaitsForEnter) {
+    // Every test sets its zone: line 9 must not depend on the machine's own.
+    ScopedEnv zone("TZ", "UTC0");
     console::Session s(DEMO_PROGRAM);
     EXPECT_TRUE(s.waiting());
     s.send("\n");
@@ -180,14 +182,51 @@ TEST(ClockDemo, TellsTheCurrentTimeInEveryForm) {
     EXPECT_EQ(lines[6], kTimeLabel + lines[2].substr(kLocalLabel.size() + 11, 8));
 }
 
+void ExpectChristmasAtNoon(const char* tz) {
+    auto r = RunIn(tz);
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 16u) << "TZ=" << tz << "\n" << r;
+    EXPECT_EQ(lines[7], "") << "TZ=" << tz;
+    EXPECT_EQ(lines[8], kChristmas) << "TZ=" << tz;
+    EXPECT_EQ(lines[9], "") << "TZ=" << tz;
+}
+
+// Whether the zone in TZ has summer time at noon on 25 December 2004, by this process's own
+// C library.
+bool SummerTimeAtChristmas() {
+    std::tm t = {};
+    t.tm_hour = 12;
+    t.tm_mday = 25;
+    t.tm_mon = 11;
+    t.tm_year = 104;
+    t.tm_isdst = -1;
+    return std::mktime(&t) != -1 && t.tm_isdst > 0;
+}
+
 TEST(ClockDemo, ChristmasIsTheSameInEveryFixedZone) {
-    for (const char* tz : {"UTC0", "JST-9", "EST5"}) {
-        auto r = RunIn(tz);
-        auto lines = Lines(r.out);
-        ASSERT_EQ(lines.size(), 16u) << "TZ=" << tz << "\n" << r;
-        EXPECT_EQ(lines[7], "") << "TZ=" << tz;
-        EXPECT_EQ(lines[8], kChristmas) << "TZ=" << tz;
-        EXPECT_EQ(lines[9], "") << "TZ=" << tz;
+    for (const char* tz : {"UTC0", "JST-9", "EST5"}) ExpectChristmasAtNoon(tz);
+}
+
+TEST(ClockDemo, ChristmasIsNoonInZonesWithSummerTime) {
+    // The Windows C library takes only a zone's names and offset from TZ and gives any zone
+    // with summer time the United States' rules, so these zones cannot be set there.
+    if (console::windows_programs()) GTEST_SKIP() << "TZ cannot give these rules on Windows";
+    // The rules of Budapest (summer time, but not in December) and of Sydney (summer time in
+    // December), written out so that no zone database is needed.
+    struct {
+        const char* tz;
+        bool summer_at_christmas;
+    } zones[] = {
+        {"CET-1CEST,M3.5.0,M10.5.0/3", false},
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", true},
+    };
+    for (const auto& z : zones) {
+        {
+            ScopedEnv zone("TZ", z.tz);
+            // Else the zone was not taken as meant, and the run below would prove nothing.
+            ASSERT_EQ(SummerTimeAtChristmas(), z.summer_at_christmas) << "TZ=" << z.tz;
+        }
+        ExpectChristmasAtNoon(z.tz);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <iostream>
@@ -85,6 +86,26 @@ TEST(SortNamespaceDemo, RunsInTheSameSecondDrawTheSameValues) {
         return;
     }
     GTEST_SKIP() << "no two runs fitted into one second";
+}
+
+// Seeded with the same second, the C library's generator gives this test the program's six
+// draws: a program that forgot the seed, or drew from fewer than ten numbers, shows otherwise.
+TEST(SortNamespaceDemo, FirstLineHoldsTheSquaresOfTheDrawsSeededWithTheTime) {
+    if (console::other_c_library()) GTEST_SKIP() << "the programs' rand is not this test's";
+    for (int attempt = 0; attempt < 5; attempt++) {
+        std::time_t start = std::time(nullptr);
+        auto r = console::run(DEMO_PROGRAM);
+        if (std::time(nullptr) != start) continue;  // the run may have seen the next second
+        std::srand(static_cast<unsigned>(start));
+        std::string expected;
+        for (int i = 0; i < 6; i++) {
+            int draw = std::rand() % 10;
+            expected += std::to_string(draw * draw) + '\t';
+        }
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), expected + '\n') << r;
+        return;
+    }
+    GTEST_SKIP() << "no run fitted into one second";
 }
 
 // ---- The library ------------------------------------------------------------------------

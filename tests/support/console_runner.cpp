@@ -89,6 +89,10 @@ bool windows_programs() {
     return std::getenv("DEMO_WINDOWS") != nullptr;
 }
 
+bool other_c_library() {
+    return windows_programs() || std::getenv("DEMO_WEB") != nullptr;
+}
+
 Session::Session(const std::string& path) {
     std::vector<std::string> words = command_for(path);
     std::vector<char*> argv;

@@ -34,6 +34,11 @@ struct Result {
 // test preset does). Their text-mode CR LF line ends then read as LF in every Result.
 bool windows_programs();
 
+// True when the programs under test use another C library than the test itself, so that the
+// same srand seed gives them other rand numbers: Windows executables (DEMO_WINDOWS) and the
+// WebAssembly build under Node.js (DEMO_WEB). A build with libc++ still uses the system's.
+bool other_c_library();
+
 // One running program. The destructor kills it if it is still running.
 class Session {
 public:

@@ -78,4 +78,12 @@ TEST(CipherDemo, ByteEqualToTheKeyStopsTheDecryption) {
         DEMO_PROGRAM, typed + "\n", dialogue(encrypted, std::string("ab") + '\0' + xored("cd"))));
 }
 
+// A zero typed inside the line ends both passes there: the walk to the terminating zero
+// takes it for the end, so the rest of the line is written as typed, twice.
+TEST(CipherDemo, ZeroByteInsideTheLineStopsBothPasses) {
+    const std::string rest = std::string(1, '\0') + "cd";
+    EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "ab" + rest + "\n",
+                                          dialogue(xored("ab") + rest, "ab" + rest)));
+}
+
 }  // namespace

@@ -48,6 +48,16 @@ TEST(Onh, WaitsForTwoMoreEnters) {
     EXPECT_EQ(r.exit_code, 0);
 }
 
+// A line typed at the closing wait is discarded by the ignore only up to 100 characters: 99 and
+// their Enter fill it and the get still waits; 100 fill it alone and the get takes their Enter.
+TEST(Onh, ALineTypedAtTheWaitIsDiscardedUpTo100Characters) {
+    const std::string line = "Kerem a szoveget\n";
+    const std::string out = kPrompt + statistics(1, 4, 0, 1, 0);
+    EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, line + std::string(99, 'x') + "\n", out));
+    EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, line + std::string(100, 'x') + "\n", out,
+                                            console::milliseconds(3000)));
+}
+
 TEST(Onh, LongerLineCountsItsFirst79CharactersAndEndsAtOnce) {
     EXPECT_TRUE(console::EndsWithoutWaiting(DEMO_PROGRAM, std::string(79, 'a') + "eio\n",
                                             kPrompt + statistics(79, 0, 0, 0, 0),

@@ -4,7 +4,7 @@
 #include <string>
 
 // The key of this toy cipher. Its top bit is set, so a 7-bit character never encrypts to
-// zero; the byte 0xF7 never occurs in UTF-8 text and is no letter in the Latin code pages.
+// zero; and 0xF7 is never a byte of UTF-8 text, so typed UTF-8 never encrypts to zero either.
 const int KULCS = 0xF7;
 
 int main() {

@@ -13,6 +13,8 @@ int main() {
     std::cout << blokk << " 4. karaktere: " << blokk[4] << std::endl;
     std::cout << "Sabetira"[4] << std::endl;
 
+    // Never null: a plain new throws bad_alloc instead. The check is an old habit from the
+    // days when new returned null on failure; delete[] of a null pointer is harmless anyway.
     if (blokk != nullptr) delete[] blokk;
 
     std::cin.get();
