@@ -89,6 +89,10 @@ bool windows_programs() {
     return std::getenv("DEMO_WINDOWS") != nullptr;
 }
 
+bool libcxx_programs() {
+    return std::getenv("DEMO_LIBCXX") != nullptr;
+}
+
 Session::Session(const std::string& path) {
     std::vector<std::string> words = command_for(path);
     std::vector<char*> argv;

@@ -34,6 +34,10 @@ struct Result {
 // test preset does). Their text-mode CR LF line ends then read as LF in every Result.
 bool windows_programs();
 
+// True when the programs under test were built with LLVM's libc++ (DEMO_LIBCXX is set, as the
+// libcxx test preset does), whose number extraction differs from libstdc++'s in a few inputs.
+bool libcxx_programs();
+
 // One running program. The destructor kills it if it is still running.
 class Session {
 public:
