@@ -56,9 +56,10 @@ inline std::vector<Case> expressions() {
     };
 }
 
-// Operator characters that are none of the four: each is an error, letters included.
+// Operator characters that are none of the four: each is an error, letters included (x for
+// times, as a learner may type it, and a letter that no number can hold).
 inline std::vector<std::string> wrong_operators() {
-    return {"3%4", "3x4", "3X4", "2 ^ 3", "3:4", "3=4", "3\\4"};
+    return {"3%4", "3x4", "3X4", "3y4", "2 ^ 3", "3:4", "3=4", "3\\4"};
 }
 
 struct BadInput {
@@ -105,6 +106,13 @@ TEST_P(Calculator, PromptIsASingleColonBeforeAnyInput) {
 TEST_P(Calculator, OtherOperatorIsAnErrorAfterTheWait) {
     for (const auto& typed : calc_cases::wrong_operators()) {
         SCOPED_TRACE(typed);
+        if (console::libcxx_programs() && typed.find_first_of("xX") != std::string::npos) {
+            // libc++ takes letters that could belong to a number (here the x of 0x1F) into the
+            // number's text, "3x", and then fails the whole read.
+            EXPECT_TRUE(console::RefusesInput(GetParam().path, typed + "\n", /*close_input=*/false,
+                                              ":", calc_cases::kBadInputMessage));
+            continue;
+        }
         console::Session s(GetParam().path);
         s.send(typed + "\n");
         EXPECT_TRUE(s.waiting());

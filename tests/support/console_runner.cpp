@@ -93,6 +93,10 @@ bool other_c_library() {
     return windows_programs() || std::getenv("DEMO_WEB") != nullptr;
 }
 
+bool libcxx_programs() {
+    return std::getenv("DEMO_LIBCXX") != nullptr;
+}
+
 Session::Session(const std::string& path) {
     std::vector<std::string> words = command_for(path);
     std::vector<char*> argv;

@@ -39,6 +39,10 @@ bool windows_programs();
 // WebAssembly build under Node.js (DEMO_WEB). A build with libc++ still uses the system's.
 bool other_c_library();
 
+// True when the programs under test were built with LLVM's libc++ (DEMO_LIBCXX is set, as the
+// libcxx test preset does), whose number extraction differs from libstdc++'s in a few inputs.
+bool libcxx_programs();
+
 // One running program. The destructor kills it if it is still running.
 class Session {
 public:
