@@ -49,6 +49,7 @@ const page = ({ title, body, scripts = '' }) => `<!doctype html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${escapeHtml(title)}</title>
+<link rel="icon" href="data:,">
 <link rel="stylesheet" href="assets/site.css">
 ${scripts}</head>
 <body>

@@ -62,11 +62,11 @@ TEST_P(Fails, WithTheMessageThenWaitsAndExitsWithMinusOne) {
     if (kAsan && ReachesTheAllocator(GetParam())) {
         GTEST_SKIP() << "AddressSanitizer stops the program instead of throwing bad_alloc";
     }
-    if (console::windows_programs() &&
+    if ((console::windows_programs() || console::web_programs()) &&
         std::strtoll(GetParam(), nullptr, 10) > std::numeric_limits<std::int32_t>::max()) {
-        // A Windows long has 32 bits: there this size is out of range, so it is bad input. No
-        // count such a long holds is beyond every machine (2^31 - 1 ints are 8 GiB), so there
-        // only -1 shows the failure.
+        // A long has 32 bits on Windows and in WebAssembly: there this size is out of range, so
+        // it is bad input. No count such a long holds is beyond every machine (2^31 - 1 ints
+        // are 8 GiB), so there only -1 shows the failure.
         auto r = console::run_open(DEMO_PROGRAM, GetParam());
         EXPECT_EQ(r.exit_code, 1) << r;
         EXPECT_EQ(r.err, "Hibas bemenet: egesz szamot kell megadni.\n");

@@ -256,7 +256,7 @@ TEST(ClockDemo, WithoutAHungarianLocaleKeepsTheDefaultOne) {
 }
 
 TEST(ClockDemo, TodayInHungarianHasHungarianNames) {
-    if (!console::windows_programs() && !MachineHasHungarianLocale()) {
+    if (!console::windows_programs() && !console::web_programs() && !MachineHasHungarianLocale()) {
         GTEST_SKIP() << "No Hungarian locale on this machine; generate one with "
                         "`localedef -i hu_HU -f UTF-8 hu_HU.UTF-8` (as root).";
     }
@@ -268,6 +268,9 @@ TEST(ClockDemo, TodayInHungarianHasHungarianNames) {
     EXPECT_EQ(lines[10], DateLine(now, kEnglishMonths, kEnglishDays));
     if (console::windows_programs()) {
         EXPECT_EQ(lines[12], DateLine(now, kHungarianMonths1250, kHungarianDays1250));
+    } else if (console::web_programs()) {
+        // WebAssembly's C library accepts any locale name but holds only the English names.
+        EXPECT_EQ(lines[12], DateLine(now, kEnglishMonths, kEnglishDays));
     } else {
         EXPECT_EQ(lines[12], DateLine(now, kHungarianMonths, kHungarianDays));
     }

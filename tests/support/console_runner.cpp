@@ -89,12 +89,16 @@ bool windows_programs() {
     return std::getenv("DEMO_WINDOWS") != nullptr;
 }
 
+bool web_programs() {
+    return std::getenv("DEMO_WEB") != nullptr;
+}
+
 bool other_c_library() {
-    return windows_programs() || std::getenv("DEMO_WEB") != nullptr;
+    return windows_programs() || web_programs();
 }
 
 bool libcxx_programs() {
-    return std::getenv("DEMO_LIBCXX") != nullptr;
+    return std::getenv("DEMO_LIBCXX") != nullptr || web_programs();
 }
 
 Session::Session(const std::string& path) {

@@ -34,13 +34,18 @@ struct Result {
 // test preset does). Their text-mode CR LF line ends then read as LF in every Result.
 bool windows_programs();
 
+// True when the programs under test are the WebAssembly build, started by Node.js (DEMO_WEB is
+// set, as the node test preset does).
+bool web_programs();
+
 // True when the programs under test use another C library than the test itself, so that the
 // same srand seed gives them other rand numbers: Windows executables (DEMO_WINDOWS) and the
 // WebAssembly build under Node.js (DEMO_WEB). A build with libc++ still uses the system's.
 bool other_c_library();
 
 // True when the programs under test were built with LLVM's libc++ (DEMO_LIBCXX is set, as the
-// libcxx test preset does), whose number extraction differs from libstdc++'s in a few inputs.
+// libcxx test preset does, or they are the WebAssembly build, whose standard library is
+// libc++), whose number extraction differs from libstdc++'s in a few inputs.
 bool libcxx_programs();
 
 // One running program. The destructor kills it if it is still running.

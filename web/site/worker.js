@@ -52,6 +52,14 @@ async function start(program, bin) {
         printErr: runtimeMessage,
         onExit: (code) => postMessage({ type: 'exit', code }),
         onAbort: () => postMessage({ type: 'abort' }),
+        // A main that waited for input finishes after the call that started it has returned,
+        // so its result comes as a promise: exit with it, as the C runtime does after main.
+        noInitialRun: true,
+        onRuntimeInitialized: () => {
+            self.Module.ccall('main', 'number', [], [], { async: true })
+                .then((code) => self.Module._exit(code))
+                .catch(ignoreExitStatus);
+        },
     };
     postMessage({ type: 'started' });
     importScripts(bin + program + '.js');
@@ -73,7 +81,7 @@ self.onmessage = (event) => {
     }
 };
 
-// The runtime ends a program by throwing its exit status; the page has been told already.
-self.addEventListener('error', (event) => {
-    if (/ExitStatus|Program terminated with exit/.test(String(event.message))) event.preventDefault();
-});
+// The runtime ends a program by throwing its exit status, after telling the page.
+function ignoreExitStatus(error) {
+    if (!(error && error.name === 'ExitStatus')) throw error;
+}

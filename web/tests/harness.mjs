@@ -179,8 +179,8 @@ export function consoleText(bytes) {
 // ---- What a terminal of 80 columns shows for some text ---------------------------------------
 
 // Lines of the screen for text in which each character takes one cell: a line end starts a
-// new line, a carriage return goes back to the start, a tab to the next multiple of 8, a
-// backspace one cell back, and the 81st character of a line wraps onto the next one.
+// new line, a carriage return goes back to the start, a tab moves on to the next multiple of
+// 8, a backspace one cell back, and the 81st character of a line wraps onto the next one.
 export function screenOf(text, columns = 80) {
     const lines = [[]];
     let x = 0;
@@ -194,8 +194,7 @@ export function screenOf(text, columns = 80) {
         } else if (char === '\b') {
             x = Math.max(0, Math.min(x, columns - 1) - 1);
         } else if (char === '\t') {
-            const stop = Math.min(columns - 1, (Math.floor(x / 8) + 1) * 8);
-            while (x < stop) row[x++] ??= ' ';
+            x = Math.min(columns - 1, (Math.floor(x / 8) + 1) * 8); // passes cells, writes none
         } else {
             if (x === columns) {
                 lines.push([]);
@@ -205,7 +204,8 @@ export function screenOf(text, columns = 80) {
             row[x++] = char;
         }
     }
-    const shown = lines.map((row) => Array.from(row, (c) => c ?? ' ').join('').trimEnd());
+    // A cell never written is blank, and a line ends at its last written cell.
+    const shown = lines.map((row) => Array.from(row, (c) => c ?? ' ').join(''));
     while (shown.length > 0 && shown.at(-1) === '') shown.pop();
     return shown;
 }

@@ -125,7 +125,8 @@ test('Ctrl+C stops a waiting program, and Run again starts it anew', async () =>
     await page.locator('.xterm-helper-textarea').focus();
     await page.keyboard.press('Control+C');
     assert.equal(await h.state(page), 'stopped');
-    assert.deepEqual((await h.screen(page)).slice(-2), ['^C', '[Stopped with Ctrl+C]']);
+    const partial = bytes(first.out).split('\n').at(-1); // what stands on the waiting line
+    assert.deepEqual((await h.screen(page)).slice(-2), [partial + '^C', '[Stopped with Ctrl+C]']);
     const again = page.getByRole('button', { name: 'Run again' });
     assert.ok(await again.isVisible());
     await again.click();
