@@ -109,7 +109,7 @@ function programPage(program, files) {
 ${panels}
 </section>
 <section class="console" aria-label="Console">
-<div class="terminal" id="terminal"></div>
+<div class="screen" id="screen"></div>
 <div class="bar">
 <p class="status" role="status" aria-live="polite">Loading the program...</p>
 <button type="button" id="eof" disabled>End input (Ctrl+D)</button>

@@ -125,7 +125,7 @@ const terminal = new Terminal({
     fontSize: 15,
     theme: { background: '#1e1e1e', foreground: '#e8e8e8', red: '#ff6b6b', yellow: '#e5c07b' },
 });
-const screen = document.getElementById('terminal');
+const screen = document.getElementById('screen');
 terminal.open(screen);
 // Tab moves the focus on, as everywhere else on the page, instead of typing a tab.
 terminal.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
@@ -223,7 +223,8 @@ function end(state, text) {
     worker.terminate();
     worker = null;
     show(renderers[1].flush() + renderers[2].flush());
-    show((atLineStart ? '' : '\r\n') + NOTE + `[${text}]` + PLAIN + '\r\n');
+    // The note, and no cursor where nothing can be typed any more.
+    show((atLineStart ? '' : '\r\n') + NOTE + `[${text}]` + PLAIN + '\r\n\x1b[?25l');
     setState(state, text);
 }
 

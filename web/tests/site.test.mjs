@@ -162,8 +162,7 @@ test('bytes that are no text show as \\x escapes, and UTF-8 shows as text', asyn
     const page = await open('cipher_demo');
     await h.settle(page, 1);
     await h.typeLine(page, 'árvíztűrő');
-    const reads = (await h.record(page)).reads;
-    await h.settle(page, reads + 1);
+    assert.equal(await h.settle(page, 2), 'waiting');
     const oracle = await h.runNode('cipher_demo', 'árvíztűrő\n');
     const run = await h.record(page);
     assert.equal(bytes(run.out), oracle.out.toString('latin1'));
