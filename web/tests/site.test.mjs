@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 import * as h from './harness.mjs';
 
@@ -62,6 +63,15 @@ test('the index lists every program of the catalogue, and each link opens its vi
     }
     assert.deepEqual(page.problems, []);
     await page.close();
+});
+
+test('every program downloads in less than 1 MB, compressed as a server sends it', () => {
+    for (const { name } of h.catalogue()) {
+        const size = ['.js', '.wasm']
+            .map((ext) => zlib.gzipSync(fs.readFileSync(path.join(h.SITE, 'bin', name + ext))).length)
+            .reduce((a, b) => a + b);
+        assert.ok(size < 1024 * 1024, `${name}: ${size} bytes`);
+    }
 });
 
 test('typed characters echo, Backspace edits the line, Enter sends it', async () => {
