@@ -64,7 +64,7 @@ function indexPage(groups) {
     const sections = groups
         .map((group) => {
             const items = group.programs
-                .map((p) => `<li><a href="${p.name}.html"><code>${p.name}</code></a> ${inline(p.summary)}</li>`)
+                .map((p) => `<li><a href="${p.name}.html"><code>${p.name}</code></a> <span class="dash" aria-hidden="true">–</span> ${inline(p.summary)}</li>`)
                 .join('\n');
             return `<section>\n<h2>${escapeHtml(group.title)} <span class="folder">${group.folder}/</span></h2>\n<ul class="programs">\n${items}\n</ul>\n</section>`;
         })

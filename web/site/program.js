@@ -138,8 +138,9 @@ const buttons = {
 };
 
 // What the tests and the benchmark read: the program's own bytes per stream, the moment of
-// its first output, how often it waited for input, its exit code and its bells.
-const record = { out: [], err: [], firstOutputAt: null, exitCode: null, reads: 0, bells: 0 };
+// its first output, its first wait for input and its end, how often it waited, its exit code
+// and its bells.
+const record = { out: [], err: [], firstOutputAt: null, firstWaitAt: null, endedAt: null, exitCode: null, reads: 0, bells: 0 };
 window.demoConsole = { terminal, record };
 
 let worker = null; // the running program
@@ -176,7 +177,7 @@ function start() {
     terminal.reset();
     line = [];
     atLineStart = true;
-    Object.assign(record, { out: [], err: [], firstOutputAt: null, exitCode: null, reads: 0, bells: 0 });
+    Object.assign(record, { out: [], err: [], firstOutputAt: null, firstWaitAt: null, endedAt: null, exitCode: null, reads: 0, bells: 0 });
     renderers = { 1: new Renderer('', flashBell), 2: new Renderer(RED, flashBell) };
     setState('loading', 'Loading the program...');
     worker = new Worker(new URL('worker.js', import.meta.url));
@@ -202,6 +203,7 @@ function receive(message) {
             break;
         case 'reading':
             record.reads += 1;
+            record.firstWaitAt ??= performance.now();
             setState('waiting', 'Waiting for input');
             break;
         case 'exit':
@@ -220,6 +222,7 @@ function receive(message) {
 // Ends the run: the program is gone, the screen says how it ended.
 function end(state, text) {
     if (worker === null) return;
+    record.endedAt = performance.now();
     worker.terminate();
     worker = null;
     show(renderers[1].flush() + renderers[2].flush());

@@ -1,6 +1,7 @@
 // For every program: the bytes a browser downloads to open its view (each file compressed
 // with gzip, as a static server would send it) and the time from opening the view to the
-// program's first output, in headless Chromium with an empty cache. Prints a Markdown table.
+// program's first output (or, for the one that writes nothing, to its wait for Enter), in
+// headless Chromium with an empty cache. Prints a Markdown table.
 //
 //   DEMO_SITE=... DEMO_SOURCE=... DEMO_NODE_MODULES=... node benchmark.mjs [runs]
 import fs from 'node:fs';
@@ -35,9 +36,15 @@ for (const { name } of h.catalogue()) {
         page.on('requestfinished', (r) => urls.add(r.url()));
         const started = Date.now();
         await page.goto(`${server.url}/${name}.html`);
-        await page.waitForFunction(() => window.demoConsole?.record.firstOutputAt !== null, null, { timeout: 30000 });
-        // From the start of the navigation to the first output, in the page's own clock.
-        times.push(await page.evaluate(() => window.demoConsole.record.firstOutputAt));
+        const shown = () => {
+            const r = window.demoConsole?.record;
+            return r && (r.firstOutputAt ?? r.firstWaitAt ?? r.endedAt);
+        };
+        await page.waitForFunction(shown, null, { timeout: 30000 }).catch((error) => {
+            throw new Error(`${name}: no sign of life within 30 s (${error.message})`);
+        });
+        // From the start of the navigation, in the page's own clock.
+        times.push(await page.evaluate(shown));
         await page.waitForLoadState('networkidle');
         total = [...urls].reduce((sum, url) => sum + compressedSize(url), 0);
         program = [...urls].filter((u) => u.includes('/bin/')).reduce((sum, url) => sum + compressedSize(url), 0);

@@ -82,6 +82,11 @@ test('typed characters echo, Backspace edits the line, Enter sends it', async ()
     await page.keyboard.press('Backspace');
     await page.keyboard.type('5');
     const prompt = bytes((await h.record(page)).out);
+    // Tab leaves the console for the buttons beside it, and Shift+Tab comes back.
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'eof');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.className), 'xterm-helper-textarea');
     assert.equal((await h.screen(page)).at(-1), prompt.split('\n').at(-1) + '25');
     await page.keyboard.press('Enter');
     assert.equal(await h.settle(page, 2), 'waiting');
