@@ -211,6 +211,9 @@ TEST(ClockDemo, ChristmasIsNoonInZonesWithSummerTime) {
     // The Windows C library takes only a zone's names and offset from TZ and gives any zone
     // with summer time the United States' rules, so these zones cannot be set there.
     if (console::windows_programs()) GTEST_SKIP() << "TZ cannot give these rules on Windows";
+    // The WebAssembly programs take the time zone from Node.js, which reads TZ as a zone name
+    // only: these rules would leave them in UTC, and the test would prove nothing.
+    if (console::web_programs()) GTEST_SKIP() << "TZ cannot give these rules under Node.js";
     // The rules of Budapest (summer time, but not in December) and of Sydney (summer time in
     // December), written out so that no zone database is needed.
     struct {
