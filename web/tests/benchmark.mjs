@@ -58,7 +58,7 @@ server.close();
 
 console.log(`| Program | Download (KiB, gzip) | of it the program (.js + .wasm) | First output (ms, median of ${runs}) |`);
 console.log('|---|---:|---:|---:|');
-for (const r of rows) console.log(`| \`${r.name}\` | ${kb(r.total)} | ${kb(r.program)} | ${r.time.toFixed(0)} |`);
+for (const r of rows) console.log(`| ${r.name} | ${kb(r.total)} | ${kb(r.program)} | ${r.time.toFixed(0)} |`);
 const largest = rows.reduce((a, b) => (b.program > a.program ? b : a));
 console.log(`\nLargest program: ${largest.name}, ${kb(largest.program)} KiB compressed (limit ${kb(LIMIT)} KiB).`);
 if (largest.program >= LIMIT) process.exit(1);
