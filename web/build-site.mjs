@@ -6,14 +6,6 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 
-const [sourceDir, binDir, modulesDir, siteDir] = process.argv.slice(2);
-if (!siteDir) {
-    console.error('usage: node build-site.mjs <source dir> <programs dir> <node_modules dir> <site dir>');
-    process.exit(2);
-}
-const hljs = createRequire(path.join(modulesDir, 'x.js'))('highlight.js/lib/core');
-hljs.registerLanguage('cpp', createRequire(path.join(modulesDir, 'x.js'))('highlight.js/lib/languages/cpp'));
-
 const escapeHtml = (text) =>
     text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 // The catalogue's descriptions are plain text, perhaps with `code` spans.
@@ -82,7 +74,7 @@ ${sections}
     });
 }
 
-function programPage(program, files) {
+function programPage(program, files, hljs) {
     const tabs = files
         .map((f, i) => `<button role="tab" id="tab-${i}" aria-controls="file-${i}" aria-selected="${i === 0}" tabindex="${i === 0 ? 0 : -1}">${escapeHtml(f.name)}</button>`)
         .join('');
@@ -130,13 +122,21 @@ function copy(from, to) {
 }
 
 function main() {
+    const [sourceDir, binDir, modulesDir, siteDir] = process.argv.slice(2);
+    if (!siteDir) {
+        console.error('usage: node build-site.mjs <source dir> <programs dir> <node_modules dir> <site dir>');
+        process.exit(2);
+    }
+    const require = createRequire(path.join(modulesDir, 'x.js'));
+    const hljs = require('highlight.js/lib/core');
+    hljs.registerLanguage('cpp', require('highlight.js/lib/languages/cpp'));
     const groups = readCatalogue(fs.readFileSync(path.join(sourceDir, 'README.md'), 'utf8'));
     fs.rmSync(siteDir, { recursive: true, force: true });
     fs.mkdirSync(siteDir, { recursive: true });
     fs.writeFileSync(path.join(siteDir, 'index.html'), indexPage(groups));
     for (const program of groups.flatMap((g) => g.programs)) {
         const files = sources(path.join(sourceDir, program.folder));
-        fs.writeFileSync(path.join(siteDir, `${program.name}.html`), programPage(program, files));
+        fs.writeFileSync(path.join(siteDir, `${program.name}.html`), programPage(program, files, hljs));
         for (const ext of ['.js', '.wasm']) {
             copy(path.join(binDir, program.name + ext), path.join(siteDir, 'bin', program.name + ext));
         }

@@ -6,6 +6,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
+import { readCatalogue } from '../build-site.mjs';
 
 export const SITE = process.env.DEMO_SITE;
 export const SOURCE = process.env.DEMO_SOURCE;
@@ -212,14 +213,9 @@ export function screenOf(text, columns = 80) {
 
 // ---- The programs and their main dialogues -------------------------------------------------
 
-// The catalogue as the README has it (the site is built from it too).
+// The catalogue as the README has it, read as the site's generator reads it.
 export function catalogue() {
-    const programs = [];
-    for (const line of fs.readFileSync(path.join(SOURCE, 'README.md'), 'utf8').split('\n')) {
-        const row = line.match(/^\| `([A-Za-z0-9_]+)` \| (.+) \| `([A-Za-z0-9_/]+)` \|$/);
-        if (row) programs.push({ name: row[1], summary: row[2], folder: row[3] });
-    }
-    return programs;
+    return readCatalogue(fs.readFileSync(path.join(SOURCE, 'README.md'), 'utf8')).flatMap((g) => g.programs);
 }
 
 // The main dialogue of every program: the lines its table row in the collection test types.
