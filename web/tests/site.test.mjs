@@ -47,6 +47,8 @@ test('the index lists every program of the catalogue, and each link opens its vi
     for (const [i, program] of programs.entries()) {
         await page.goto(new URL(listed[i].href, server.url + '/').href);
         assert.equal(await page.locator('h1').textContent(), program.name);
+        // Its program has loaded and runs: it waits for input, or has ended by itself.
+        assert.match(await h.settle(page, 1), /^(waiting|ended)$/);
         assert.equal(await page.locator('p.folder code').textContent(), program.folder);
         const files = fs.readdirSync(path.join(h.SOURCE, program.folder)).filter((f) => /\.(cpp|h)$/.test(f));
         const tabs = page.locator('[role="tab"]');
