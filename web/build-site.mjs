@@ -56,7 +56,10 @@ function indexPage(groups) {
     const sections = groups
         .map((group) => {
             const items = group.programs
-                .map((p) => `<li><a href="${p.name}.html"><code>${p.name}</code></a> <span class="dash" aria-hidden="true">–</span> ${inline(p.summary)}</li>`)
+                .map(
+                    (p) =>
+                        `<li><a href="${p.name}.html"><code>${p.name}</code></a> <span class="dash" aria-hidden="true">–</span> ${inline(p.summary)}</li>`,
+                )
                 .join('\n');
             return `<section>\n<h2>${escapeHtml(group.title)} <span class="folder">${group.folder}/</span></h2>\n<ul class="programs">\n${items}\n</ul>\n</section>`;
         })
@@ -76,7 +79,10 @@ ${sections}
 
 function programPage(program, files, hljs) {
     const tabs = files
-        .map((f, i) => `<button role="tab" id="tab-${i}" aria-controls="file-${i}" aria-selected="${i === 0}" tabindex="${i === 0 ? 0 : -1}">${escapeHtml(f.name)}</button>`)
+        .map(
+            (f, i) =>
+                `<button role="tab" id="tab-${i}" aria-controls="file-${i}" aria-selected="${i === 0}" tabindex="${i === 0 ? 0 : -1}">${escapeHtml(f.name)}</button>`,
+        )
         .join('');
     const panels = files
         .map((f, i) => {
@@ -147,9 +153,15 @@ function main() {
     }
     copy(path.join(modulesDir, '@xterm/xterm/lib/xterm.mjs'), path.join(assets, 'vendor', 'xterm.mjs'));
     copy(path.join(modulesDir, '@xterm/xterm/css/xterm.css'), path.join(assets, 'vendor', 'xterm.css'));
-    copy(path.join(modulesDir, 'highlight.js/styles/github.css'), path.join(assets, 'vendor', 'highlight.css'));
+    copy(
+        path.join(modulesDir, 'highlight.js/styles/github.css'),
+        path.join(assets, 'vendor', 'highlight.css'),
+    );
     for (const license of ['@xterm/xterm/LICENSE', 'highlight.js/LICENSE']) {
-        copy(path.join(modulesDir, license), path.join(assets, 'vendor', license.split('/')[0].replace('@', '') + '.LICENSE'));
+        copy(
+            path.join(modulesDir, license),
+            path.join(assets, 'vendor', license.split('/')[0].replace('@', '') + '.LICENSE'),
+        );
     }
 }
 

@@ -47,7 +47,7 @@ mergeInto(LibraryManager.library, {
 
     fd_write__deps: ['$demoIo'],
     fd_write: function (fd, iov, iovcnt, pnum) {
-        if (fd !== 1 && fd !== 2) return 8;  // EBADF: the programs touch no files
+        if (fd !== 1 && fd !== 2) return 8; // EBADF: the programs touch no files
         var list = demoIo.buffers(iov, iovcnt);
         var written = 0;
         for (var i = 0; i < list.length; i++) {
@@ -70,7 +70,7 @@ mergeInto(LibraryManager.library, {
 
     fd_read__deps: ['$demoIo'],
     fd_read: function (fd, iov, iovcnt, pnum) {
-        if (fd !== 0) return 8;  // EBADF
+        if (fd !== 0) return 8; // EBADF
         var list = demoIo.buffers(iov, iovcnt);
         var total = 0;
         for (var i = 0; i < list.length; i++) total += list[i].length;

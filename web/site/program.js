@@ -140,7 +140,17 @@ const buttons = {
 // What the tests and the benchmark read: the program's own bytes per stream, the moment of
 // its first output, its first wait for input and its end, how often it waited, its exit code
 // and its bells.
-const record = { out: [], err: [], firstOutputAt: null, firstWaitAt: null, endedAt: null, exitCode: null, reads: 0, bells: 0 };
+const record = {};
+const fresh = () => ({
+    out: [],
+    err: [],
+    firstOutputAt: null,
+    firstWaitAt: null,
+    endedAt: null,
+    exitCode: null,
+    reads: 0,
+    bells: 0,
+});
 window.demoConsole = { terminal, record };
 
 let worker = null; // the running program
@@ -177,7 +187,7 @@ function start() {
     terminal.reset();
     line = [];
     atLineStart = true;
-    Object.assign(record, { out: [], err: [], firstOutputAt: null, firstWaitAt: null, endedAt: null, exitCode: null, reads: 0, bells: 0 });
+    Object.assign(record, fresh());
     renderers = { 1: new Renderer('', flashBell), 2: new Renderer(RED, flashBell) };
     setState('loading', 'Loading the program...');
     worker = new Worker(new URL('worker.js', import.meta.url));
@@ -197,7 +207,7 @@ function receive(message) {
             break;
         case 'output':
             if (record.firstOutputAt === null) record.firstOutputAt = performance.now();
-            (message.fd === 2 ? record.err : record.out).push(...message.bytes);
+            for (const b of message.bytes) (message.fd === 2 ? record.err : record.out).push(b);
             show(renderers[message.fd].text(message.bytes));
             if (view.dataset.state === 'waiting') setState('running', 'Running');
             break;

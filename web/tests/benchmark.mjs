@@ -47,7 +47,9 @@ for (const { name } of h.catalogue()) {
         times.push(await page.evaluate(shown));
         await page.waitForLoadState('networkidle');
         total = [...urls].reduce((sum, url) => sum + compressedSize(url), 0);
-        program = [...urls].filter((u) => u.includes('/bin/')).reduce((sum, url) => sum + compressedSize(url), 0);
+        program = [...urls]
+            .filter((u) => u.includes('/bin/'))
+            .reduce((sum, url) => sum + compressedSize(url), 0);
         await context.close();
         if (Date.now() - started > 60000) break;
     }
@@ -56,9 +58,13 @@ for (const { name } of h.catalogue()) {
 await browser.close();
 server.close();
 
-console.log(`| Program | Download (KiB, gzip) | of it the program (.js + .wasm) | First output (ms, median of ${runs}) |`);
+console.log(
+    `| Program | Download (KiB, gzip) | of it the program (.js + .wasm) | First output (ms, median of ${runs}) |`,
+);
 console.log('|---|---:|---:|---:|');
 for (const r of rows) console.log(`| ${r.name} | ${kb(r.total)} | ${kb(r.program)} | ${r.time.toFixed(0)} |`);
 const largest = rows.reduce((a, b) => (b.program > a.program ? b : a));
-console.log(`\nLargest program: ${largest.name}, ${kb(largest.program)} KiB compressed (limit ${kb(LIMIT)} KiB).`);
+console.log(
+    `\nLargest program: ${largest.name}, ${kb(largest.program)} KiB compressed (limit ${kb(LIMIT)} KiB).`,
+);
 if (largest.program >= LIMIT) process.exit(1);

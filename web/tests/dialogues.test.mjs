@@ -72,8 +72,16 @@ for (const program of programs) {
             if (same || --tries === 0) break;
         }
         assert.equal(run.state, 'ended', `${program} did not end by itself`);
-        assert.equal(Buffer.from(run.record.out).toString('latin1'), oracle.out.toString('latin1'), 'standard output');
-        assert.equal(Buffer.from(run.record.err).toString('latin1'), oracle.err.toString('latin1'), 'standard error');
+        assert.equal(
+            Buffer.from(run.record.out).toString('latin1'),
+            oracle.out.toString('latin1'),
+            'standard output',
+        );
+        assert.equal(
+            Buffer.from(run.record.err).toString('latin1'),
+            oracle.err.toString('latin1'),
+            'standard error',
+        );
         assert.equal(run.record.exitCode & 0xff, oracle.code, 'exit code');
         assert.deepEqual(run.screen, expectedScreen(oracle.out, run.typed, run.record.exitCode));
         assert.deepEqual(page.problems, []);

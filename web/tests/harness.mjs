@@ -12,7 +12,9 @@ export const SITE = process.env.DEMO_SITE;
 export const SOURCE = process.env.DEMO_SOURCE;
 const MODULES = process.env.DEMO_NODE_MODULES;
 if (!SITE || !SOURCE || !MODULES) {
-    throw new Error('DEMO_SITE, DEMO_SOURCE and DEMO_NODE_MODULES must name the site, the sources and node_modules');
+    throw new Error(
+        'DEMO_SITE, DEMO_SOURCE and DEMO_NODE_MODULES must name the site, the sources and node_modules',
+    );
 }
 const { chromium } = createRequire(path.join(MODULES, 'x.js'))('playwright-core');
 
@@ -38,7 +40,9 @@ export function serve(root = SITE) {
                 response.writeHead(404).end('not found');
                 return;
             }
-            response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+            response.writeHead(200, {
+                'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+            });
             response.end(body);
         });
     });
@@ -87,7 +91,12 @@ export async function settle(page, reads, timeout = 20000) {
     await page.waitForFunction(
         (n) => {
             const s = document.querySelector('main.program').dataset.state;
-            return (s === 'waiting' && window.demoConsole.record.reads >= n) || s === 'ended' || s === 'stopped' || s === 'failed';
+            return (
+                (s === 'waiting' && window.demoConsole.record.reads >= n) ||
+                s === 'ended' ||
+                s === 'stopped' ||
+                s === 'failed'
+            );
         },
         reads,
         { timeout },
@@ -112,7 +121,8 @@ export function screen(page) {
                 terminal.write('', () => {
                     const buffer = terminal.buffer.active;
                     const lines = [];
-                    for (let i = 0; i < buffer.length; i++) lines.push(buffer.getLine(i).translateToString(true));
+                    for (let i = 0; i < buffer.length; i++)
+                        lines.push(buffer.getLine(i).translateToString(true));
                     while (lines.length > 0 && lines.at(-1) === '') lines.pop();
                     resolve(lines);
                 });
@@ -150,7 +160,7 @@ const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 // other control bytes in caret notation (^[), and bytes that are no UTF-8 as \xF7.
 export function consoleText(bytes) {
     let text = '';
-    for (let i = 0; i < bytes.length; ) {
+    for (let i = 0; i < bytes.length;) {
         const b = bytes[i];
         const length = b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : b >= 0xc0 ? 2 : 1;
         let char = null;

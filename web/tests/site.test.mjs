@@ -38,15 +38,25 @@ test('the index lists every program of the catalogue, and each link opens its vi
     const page = await h.newPage(browser);
     await page.goto(server.url + '/');
     const listed = await page.locator('ul.programs a').evaluateAll((links) =>
-        links.map((a) => ({ name: a.textContent, href: a.getAttribute('href'), line: a.parentElement.textContent })),
+        links.map((a) => ({
+            name: a.textContent,
+            href: a.getAttribute('href'),
+            line: a.parentElement.textContent,
+        })),
     );
     const programs = h.catalogue();
     assert.equal(programs.length, 46);
-    assert.deepEqual(listed.map((l) => l.name), programs.map((p) => p.name));
+    assert.deepEqual(
+        listed.map((l) => l.name),
+        programs.map((p) => p.name),
+    );
     await shot(page, 'index');
     for (const [i, program] of programs.entries()) {
         await page.goto(new URL(listed[i].href, server.url + '/').href);
+        const summary = program.summary.replace(/`/g, '');
+        assert.equal(listed[i].line, `${program.name} \u2013 ${summary}`);
         assert.equal(await page.locator('h1').textContent(), program.name);
+        assert.equal(await page.locator('p.summary').textContent(), summary);
         // Its program has loaded and runs: it waits for input, or has ended by itself.
         assert.match(await h.settle(page, 1), /^(waiting|ended)$/);
         assert.equal(await page.locator('p.folder code').textContent(), program.folder);
