@@ -189,8 +189,8 @@ function start() {
     atLineStart = true;
     Object.assign(record, fresh());
     renderers = { 1: new Renderer('', flashBell), 2: new Renderer(RED, flashBell) };
-    setState('loading', 'Loading the program...');
     worker = new Worker(new URL('worker.js', import.meta.url));
+    setState('loading', 'Loading the program...');
     worker.onmessage = (event) => receive(event.data);
     worker.onerror = (event) => {
         event.preventDefault();

@@ -158,30 +158,35 @@ const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 
 // The console's text for a program's bytes: UTF-8 as text, the bell as nothing (it flashes),
 // other control bytes in caret notation (^[), and bytes that are no UTF-8 as \xF7.
+function decodedOrNull(bytes) {
+    try {
+        return strictUtf8.decode(bytes);
+    } catch {
+        return null;
+    }
+}
+
+// A byte that is no part of UTF-8 text: itself, a caret notation or an escape.
+function byteText(b) {
+    if (b === 0x0a || b === 0x09 || b === 0x0d || b === 0x08) return String.fromCharCode(b);
+    if (b < 0x20) return '^' + String.fromCharCode(b + 0x40);
+    if (b === 0x7f) return '^?';
+    if (b < 0x80) return String.fromCharCode(b);
+    return '\\x' + b.toString(16).toUpperCase().padStart(2, '0');
+}
+
 export function consoleText(bytes) {
     let text = '';
     for (let i = 0; i < bytes.length;) {
         const b = bytes[i];
         const length = b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : b >= 0xc0 ? 2 : 1;
-        let char = null;
-        if (length > 1) {
-            try {
-                char = strictUtf8.decode(bytes.subarray(i, i + length));
-            } catch {
-                char = null;
-            }
-        }
-        if (char !== null && [...char].length === 1 && char.codePointAt(0) > 0x9f) {
+        const char = length > 1 ? decodedOrNull(bytes.subarray(i, i + length)) : null;
+        if (char !== null && char.codePointAt(0) > 0x9f) {
             text += char;
             i += length;
             continue;
         }
-        if (b === 0x07) text += '';
-        else if (b === 0x0a || b === 0x09 || b === 0x0d || b === 0x08) text += String.fromCharCode(b);
-        else if (b < 0x20) text += '^' + String.fromCharCode(b + 0x40);
-        else if (b === 0x7f) text += '^?';
-        else if (b < 0x80) text += String.fromCharCode(b);
-        else text += '\\x' + b.toString(16).toUpperCase().padStart(2, '0');
+        if (b !== 0x07) text += byteText(b); // the bell flashes and leaves nothing on the screen
         i += 1;
     }
     return text;
