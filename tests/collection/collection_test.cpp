@@ -1,9 +1,10 @@
 // What a learner relies on for every program of the collection alike: it ends by itself with
 // the exit code its rules give, writes to standard error only where they say so, and no input
 // whatever makes it hang or crash. One table row per program; the inputs of the bad-input
-// sweep are generated from the values the row says its dialogue reads. A value that cannot be
-// read, that is not finite (nan, inf), or that is missing ends the program with one line on
-// standard error that begins "Hibas bemenet", exit code 1 and no final wait, on every platform.
+// sweep are generated from the values the row says its dialogue reads. Bad input, as each kind
+// of value below makes it, ends the program with one line on standard error that begins
+// "Hibas bemenet", exit code 1 and no final wait, on every platform alike; a floating-point
+// number that is not finite (nan, inf) is bad input too.
 #include "console_runner.h"
 
 #include <gtest/gtest.h>
