@@ -50,8 +50,8 @@ TEST(ProductDemo, UnreadableInputIsBadInputWithoutWaiting) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(console::escaped(c.typed));
-        EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, c.typed, /*close_input=*/false, c.out,
-                                          c.err, console::milliseconds(3000)));
+        EXPECT_TRUE(
+            console::RefusesInput(DEMO_PROGRAM, c.typed, /*close_input=*/false, c.out, c.err));
     }
 }
 
