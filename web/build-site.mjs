@@ -114,8 +114,8 @@ ${panels}
 <button type="button" id="stop" disabled>Stop (Ctrl+C)</button>
 <button type="button" id="again" hidden>Run again</button>
 </div>
-<p class="hint">Type into the console: Enter sends the line, Backspace edits it, Ctrl+D ends the
-input and Ctrl+C stops the program. Tab leaves the console.</p>
+<p class="hint">Type into the console: Enter sends the line, Backspace and Ctrl+U edit it, Ctrl+D
+ends the input and Ctrl+C stops the program. Tab leaves the console.</p>
 </section>
 </div>
 </main>`,

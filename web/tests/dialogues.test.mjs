@@ -83,7 +83,7 @@ for (const program of programs) {
             'standard error',
         );
         assert.equal(run.record.exitCode & 0xff, oracle.code, 'exit code');
-        assert.deepEqual(run.screen, expectedScreen(oracle.out, run.typed, run.record.exitCode));
+        assert.deepEqual(run.screen, await expectedScreen(oracle.out, run.typed, run.record.exitCode));
         assert.deepEqual(page.problems, []);
         await page.close();
     });
