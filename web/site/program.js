@@ -98,7 +98,7 @@ async function makeTerminal() {
         // Tab moves the focus on, as everywhere else on the page, instead of typing a tab.
         if (event.key === 'Tab') return false;
         // Ctrl+C with text selected copies it, as in a terminal window.
-        if (event.ctrlKey && !event.altKey && event.key === 'c' && terminal.hasSelection()) {
+        if (event.ctrlKey && !event.altKey && event.key.toLowerCase() === 'c' && terminal.hasSelection()) {
             if (event.type === 'keydown') navigator.clipboard?.writeText(terminal.getSelection()).catch(() => {});
             return false;
         }
@@ -186,7 +186,7 @@ function end(how) {
 // ---- Keys ----------------------------------------------------------------------------------
 
 function typed(data) {
-    if (worker === null) return;
+    if (worker === null || terminal === null) return;
     editor.startAt(terminal.buffer.active.cursorX);
     const { echo, actions } = editor.keys(data);
     if (echo) show(echo);

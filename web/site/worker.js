@@ -51,9 +51,10 @@ function read(size) {
 // Hands the page the start of `bytes`, and says how many bytes that was.
 function write(fd, bytes) {
     const part = bytes.slice(0, CHUNK);
-    unacknowledged += part.length;
+    const count = part.length; // before the transfer empties `part`
+    unacknowledged += count;
     postMessage({ type: 'output', fd, bytes: part }, [part.buffer]);
-    return part.length;
+    return count;
 }
 
 const mustWait = () => unacknowledged > WINDOW;

@@ -215,6 +215,10 @@ export function screenOf(text, columns = 80) {
 
 // ---- The programs and their main dialogues -------------------------------------------------
 
+// The programs whose output depends on the second they start in (the clock, or a generator
+// seeded with it).
+export const CLOCKED = new Set(['clock_demo', 'sort_namespace_demo', 'word_guess']);
+
 // The catalogue as the README has it, read as the site's generator reads it.
 export function catalogue() {
     return readCatalogue(fs.readFileSync(path.join(SOURCE, 'README.md'), 'utf8')).flatMap((g) => g.programs);
