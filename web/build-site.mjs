@@ -116,6 +116,8 @@ ${panels}
 </div>
 <p class="hint">Type into the console: Enter sends the line, Backspace and Ctrl+U edit it, Ctrl+D
 ends the input and Ctrl+C stops the program. Tab leaves the console.</p>
+<p class="hint"><label><input type="checkbox" id="reader"> Screen reader mode: the console's
+lines are read out as they come</label></p>
 </section>
 </div>
 </main>`,

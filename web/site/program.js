@@ -15,6 +15,7 @@ const buttons = {
     again: document.getElementById('again'),
 };
 const screen = document.getElementById('screen');
+const readerMode = document.getElementById('reader');
 
 const NOTE = '\x1b[2;3m'; // the console's own notes: dim italics
 const RECORD_LIMIT = 1024 * 1024; // bytes of each stream kept for the tests, at most
@@ -87,8 +88,7 @@ async function makeTerminal() {
         rows: 24,
         scrollback: 5000,
         cursorBlink: true,
-        // A screen reader reads the output as it comes, and the lines already there.
-        screenReaderMode: true,
+        screenReaderMode: readerMode.checked,
         fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
         fontSize: 15,
         theme: { background: '#1e1e1e', foreground: '#e8e8e8', red: '#ff6b6b', yellow: '#e5c07b' },
@@ -182,6 +182,24 @@ function end(how) {
         show((fresh ? '' : '\r\n') + NOTE + `[${text}]` + PLAIN + '\r\n\x1b[?25l');
     });
 }
+
+// A screen reader reads the console's output as it comes, and its lines, in xterm's
+// screen-reader mode. It is a choice, kept for the next visit, since that mode takes no text
+// that a phone's keyboard inserts.
+const READER_KEY = 'demo-screen-reader';
+try {
+    readerMode.checked = localStorage.getItem(READER_KEY) === 'on';
+} catch {
+    // storage refused: the choice lasts for this page only
+}
+readerMode.addEventListener('change', () => {
+    if (terminal) terminal.options.screenReaderMode = readerMode.checked;
+    try {
+        localStorage.setItem(READER_KEY, readerMode.checked ? 'on' : 'off');
+    } catch {
+        // as above
+    }
+});
 
 // ---- Keys ----------------------------------------------------------------------------------
 

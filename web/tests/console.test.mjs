@@ -312,8 +312,16 @@ test('on a phone the console scrolls sideways to its 80 columns, and a tap then 
 test('the console is read by screen readers, and the end is announced', async () => {
     const page = await open('Gyok');
     assert.equal(await h.settle(page, 1), 'waiting');
-    // xterm's screen-reader mode: the rows as text, and a live region for new output.
-    assert.ok((await page.locator('.xterm-accessibility-tree').count()) === 1);
+    // xterm's screen-reader mode, chosen by the keyboard: the rows as text, and a live region
+    // for new output; the choice holds for the next view.
+    assert.equal(await page.locator('.xterm-accessibility-tree').count(), 0);
+    await page.getByLabel(/Screen reader mode/).focus();
+    await page.keyboard.press('Space');
+    assert.equal(await page.locator('.xterm-accessibility-tree').count(), 1);
+    await page.reload();
+    assert.equal(await h.settle(page, 1), 'waiting');
+    assert.equal(await page.locator('.xterm-accessibility-tree').count(), 1);
+    assert.ok(await page.getByLabel(/Screen reader mode/).isChecked());
     assert.equal(await page.locator('.status').getAttribute('role'), 'status');
     assert.equal(await page.locator('.status').textContent(), 'Waiting for input');
     await page.locator('.xterm-helper-textarea').focus();
