@@ -61,22 +61,31 @@ function setState(state, text) {
     buttons.again.hidden = running || state === 'unsupported';
 }
 
-// Starts the program: its worker fetches and compiles it while the terminal gets ready.
+// Starts the program: its worker fetches and compiles it while the terminal gets ready. The
+// first run may have been started already, by the page's head.
 function start() {
     Object.assign(record, fresh());
     renderers = { 1: new Renderer('', flashBell), 2: new Renderer(RED, flashBell) };
     editor = new LineEditor();
-    const current = new Worker(new URL('worker.js', import.meta.url));
+    const early = window.demoEarlyStart;
+    window.demoEarlyStart = null;
+    const current = early ? early.worker : new Worker(new URL('worker.js', import.meta.url));
     worker = current;
     setState('loading', 'Loading the program...');
     // In order, once the terminal is there to show them.
-    const handle = (event, act) => terminalReady.then(() => worker === current && act(event));
-    current.onmessage = (event) => handle(event, () => receive(event.data));
+    const handle = (event) =>
+        terminalReady.then(() => {
+            if (worker !== current) return;
+            if (event.type === 'message') receive(event.data);
+            else end({ how: 'failed', reason: event.message || 'its worker failed' });
+        });
+    current.onmessage = handle;
     current.onerror = (event) => {
         event.preventDefault();
-        handle(event, () => end({ how: 'failed', reason: event.message || 'its worker failed' }));
+        handle(event);
     };
-    current.postMessage({ type: 'start', program, bin: new URL('../bin/', import.meta.url).href });
+    if (early) early.events.forEach(handle);
+    else current.postMessage({ type: 'start', program, bin: new URL('../bin/', import.meta.url).href });
 }
 
 // ---- The terminal --------------------------------------------------------------------------
@@ -99,7 +108,8 @@ async function makeTerminal() {
         if (event.key === 'Tab') return false;
         // Ctrl+C with text selected copies it, as in a terminal window.
         if (event.ctrlKey && !event.altKey && event.key.toLowerCase() === 'c' && terminal.hasSelection()) {
-            if (event.type === 'keydown') navigator.clipboard?.writeText(terminal.getSelection()).catch(() => {});
+            if (event.type === 'keydown')
+                navigator.clipboard?.writeText(terminal.getSelection()).catch(() => {});
             return false;
         }
         return true;

@@ -122,7 +122,15 @@ async function start(program, bin) {
             // Both may wait, for input or for the page to show output, so both run as calls
             // that can be suspended; exit flushes the C library's buffers and reports the code.
             const call = (name, args) =>
-                Promise.resolve(self.Module.ccall(name, 'number', args.map(() => 'number'), args, { async: true }));
+                Promise.resolve(
+                    self.Module.ccall(
+                        name,
+                        'number',
+                        args.map(() => 'number'),
+                        args,
+                        { async: true },
+                    ),
+                );
             try {
                 call('main', [])
                     .then((code) => call('exit', [code]))

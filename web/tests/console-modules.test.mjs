@@ -24,7 +24,8 @@ function visible(text) {
     return out;
 }
 const sp = (text) => `<${text}>`;
-const bytes = (...parts) => new Uint8Array(parts.flatMap((p) => (typeof p === 'string' ? [...Buffer.from(p)] : p)));
+const bytes = (...parts) =>
+    new Uint8Array(parts.flatMap((p) => (typeof p === 'string' ? [...Buffer.from(p)] : p)));
 
 test('bytes to terminal text', () => {
     // [writes of one stream, then its end] -> text
@@ -36,13 +37,29 @@ test('bytes to terminal text', () => {
         ['a four-byte character in three writes', [bytes([0xf0, 0x9f]), bytes([0x98]), bytes([0x80])], '😀'],
         ['a lone continuation byte', [bytes([0x80])], sp('\\x80')],
         ['an overlong slash (C0 AF)', [bytes([0xc0, 0xaf])], sp('\\xC0') + sp('\\xAF')],
-        ['an overlong three-byte form (E0 80 AF)', [bytes([0xe0, 0x80, 0xaf])], sp('\\xE0') + sp('\\x80') + sp('\\xAF')],
+        [
+            'an overlong three-byte form (E0 80 AF)',
+            [bytes([0xe0, 0x80, 0xaf])],
+            sp('\\xE0') + sp('\\x80') + sp('\\xAF'),
+        ],
         ['a surrogate (ED A0 80)', [bytes([0xed, 0xa0, 0x80])], sp('\\xED') + sp('\\xA0') + sp('\\x80')],
-        ['beyond U+10FFFF (F4 90 80 80)', [bytes([0xf4, 0x90, 0x80, 0x80])], [0xf4, 0x90, 0x80, 0x80].map((b) => sp('\\x' + b.toString(16).toUpperCase())).join('')],
+        [
+            'beyond U+10FFFF (F4 90 80 80)',
+            [bytes([0xf4, 0x90, 0x80, 0x80])],
+            [0xf4, 0x90, 0x80, 0x80].map((b) => sp('\\x' + b.toString(16).toUpperCase())).join(''),
+        ],
         ['a C1 control code (U+0085)', [bytes([0xc2, 0x85])], sp('\\xC2\\x85')],
         ['a sequence broken by ASCII', [bytes([0xe2, 0x82, 0x41])], sp('\\xE2') + sp('\\x82') + 'A'],
-        ['control bytes in caret notation', [bytes([0x1b, 0x5b, 0x32, 0x4a, 0x00, 0x7f])], sp('^[') + '[2J' + sp('^@') + sp('^?')],
-        ['an unfinished sequence at the end is bytes', [bytes('x', [0xe2, 0x82])], 'x' + sp('\\xE2') + sp('\\x82')],
+        [
+            'control bytes in caret notation',
+            [bytes([0x1b, 0x5b, 0x32, 0x4a, 0x00, 0x7f])],
+            sp('^[') + '[2J' + sp('^@') + sp('^?'),
+        ],
+        [
+            'an unfinished sequence at the end is bytes',
+            [bytes('x', [0xe2, 0x82])],
+            'x' + sp('\\xE2') + sp('\\x82'),
+        ],
     ];
     for (const [name, writes, expected] of cases) {
         const r = new Renderer();
@@ -98,7 +115,12 @@ test('keys to echo and lines', () => {
         ['Ctrl+D on an empty line ends the input', ['\x04'], '', ['<end>']],
         ['Ctrl+D on a typed line hands it over without a line end', ['ab\x04'], 'ab', ['ab']],
         ['Ctrl+D then again: the text, then the end', ['ab\x04', '\x04'], 'ab', ['ab', '<end>']],
-        ['typed-ahead lines stay apart and in order', ['1\r2\r', '3\r'], '1\r\n2\r\n3\r\n', ['1\n', '2\n', '3\n']],
+        [
+            'typed-ahead lines stay apart and in order',
+            ['1\r2\r', '3\r'],
+            '1\r\n2\r\n3\r\n',
+            ['1\n', '2\n', '3\n'],
+        ],
         ['an arrow key is dropped', ['a', '\x1b[D', '\r'], 'a\r\n', ['a\n']],
         ['Esc alone is a character', ['\x1b', '\r'], '^[\r\n', ['\x1b\n']],
         ['other control keys are dropped', ['a\x01\x02b\r'], 'ab\r\n', ['ab\n']],
@@ -131,11 +153,19 @@ test('the names of the ends', () => {
         [{ how: 'exit', code: 1 }, 'Ended with exit code 1', 'ended'],
         [{ how: 'exit', code: -1 }, 'Ended with exit code -1 (255)', 'ended'],
         [{ how: 'exit', code: 256 }, 'Ended with exit code 256 (0)', 'ended'],
-        [{ how: 'abort', reason: 'native code called abort()' }, 'Aborted: native code called abort()', 'crashed'],
+        [
+            { how: 'abort', reason: 'native code called abort()' },
+            'Aborted: native code called abort()',
+            'crashed',
+        ],
         [{ how: 'trap', reason: 'unreachable' }, 'Stopped by a fault: unreachable', 'crashed'],
         [{ how: 'exception' }, 'Ended by an exception that no handler caught', 'crashed'],
         [{ how: 'stopped' }, 'Stopped with Ctrl+C', 'stopped'],
-        [{ how: 'failed', reason: 'x.wasm: 404 Not Found' }, 'The program could not run: x.wasm: 404 Not Found', 'failed'],
+        [
+            { how: 'failed', reason: 'x.wasm: 404 Not Found' },
+            'The program could not run: x.wasm: 404 Not Found',
+            'failed',
+        ],
     ];
     for (const [end, text, state] of cases) assert.deepEqual(endText(end), [text, state]);
     assert.equal(exitCodeText(255), '255');

@@ -150,7 +150,11 @@ test('the end of input at the first read ends every program that reads with the 
         assert.equal(bytes(run.err), oracle.err.toString('latin1'), name);
         // Standard error shows on the screen in its place, after the output written before it.
         const text = h.consoleText(oracle.out) + h.consoleText(oracle.err);
-        const expected = await h.screenOf(text + (text === '' || text.endsWith('\n') ? '' : '\n') + `[Ended with exit code ${run.exitCode}]`);
+        const expected = await h.screenOf(
+            text +
+                (text === '' || text.endsWith('\n') ? '' : '\n') +
+                `[Ended with exit code ${run.exitCode}]`,
+        );
         if (!h.CLOCKED.has(name)) assert.deepEqual(await h.screen(page), expected, name);
     }
     assert.deepEqual(page.problems, []);
@@ -199,7 +203,9 @@ test('Ctrl+U erases the typed line, and Ctrl+C with text selected copies it inst
     const page = await h.newPage(context);
     await page.goto(`${server.url}/Gyok.html`);
     assert.equal(await h.settle(page, 1), 'waiting');
-    const prompt = bytes((await h.record(page)).out).split('\n').at(-1);
+    const prompt = bytes((await h.record(page)).out)
+        .split('\n')
+        .at(-1);
     await page.locator('.xterm-helper-textarea').focus();
     await page.keyboard.type('123');
     await page.keyboard.press('Control+U');
@@ -221,7 +227,11 @@ test('Ctrl+U erases the typed line, and Ctrl+C with text selected copies it inst
 
 test('a program that cannot be loaded says why, with Run again', async () => {
     const cases = [
-        ['garbage bytes', (route) => route.fulfill({ body: 'not a program', contentType: 'application/wasm' }), /WebAssembly|magic/i],
+        [
+            'garbage bytes',
+            (route) => route.fulfill({ body: 'not a program', contentType: 'application/wasm' }),
+            /WebAssembly|magic/i,
+        ],
         ['a 404', (route) => route.fulfill({ status: 404, body: 'not found' }), /404/],
     ];
     for (const [name, answer, reason] of cases) {

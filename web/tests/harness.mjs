@@ -200,7 +200,12 @@ export function consoleText(bytes) {
 // The lines a terminal of 80 columns shows for text, scrollback included, without trailing
 // blanks: xterm's own parser and buffer, headless, so that wrapping and tabs are its own.
 export function screenOf(text, columns = 80) {
-    const terminal = new HeadlessTerminal({ cols: columns, rows: 24, scrollback: 100000, allowProposedApi: true });
+    const terminal = new HeadlessTerminal({
+        cols: columns,
+        rows: 24,
+        scrollback: 100000,
+        allowProposedApi: true,
+    });
     return new Promise((resolve) => {
         terminal.write(text.replace(/\n/g, '\r\n'), () => {
             const buffer = terminal.buffer.active;
