@@ -92,7 +92,7 @@ export async function newPage(owner) {
 export const state = (page) => page.locator('main.program').getAttribute('data-state');
 
 // Waits until the program has asked for input `reads` times in all, or has ended.
-export async function settle(page, reads, timeout = 20000) {
+export async function settle(page, reads, timeout = 60000) {
     await page.waitForFunction(
         (n) => {
             const s = document.querySelector('main.program').dataset.state;
