@@ -1,7 +1,8 @@
 // Runs on every page before its module, in any browser, old ones too: hence the JavaScript of
-// 2009, which .prettierrc.json keeps free of trailing commas in calls. On a program's view it says in the status line why the program cannot run when
-// the module cannot say so itself: the browser lacks what it needs, or the module could not be
-// loaded. And it registers the service worker that keeps the site for use offline.
+// 2009, which .prettierrc.json keeps free of trailing commas in calls. On a program's view it
+// says in the status line why the program cannot run where the module cannot say it: the
+// browser lacks what the program needs, or the module could not be loaded. And it registers
+// the service worker that keeps the site for use offline.
 (function () {
     'use strict';
 
@@ -20,7 +21,10 @@
         if (lacking.length > 0) {
             var last = lacking.pop();
             var list = lacking.length > 0 ? lacking.join(', ') + ' and ' + last : last;
-            say('unsupported', 'This browser cannot run the program: it has ' + list + '.');
+            // After the module, if it runs at all: this sentence names everything missing.
+            document.addEventListener('DOMContentLoaded', function () {
+                say('unsupported', 'This browser cannot run the program: it has ' + list + '.');
+            });
         }
 
         // A module that cannot be fetched (or one of its imports) fires an error at its script
