@@ -126,8 +126,8 @@ async function tabWalk(page) {
     throw new Error('the focus never came back');
 }
 
-// The controls the Tab key must reach: every visible link, enabled button, field and element
-// that asks for the focus.
+// The controls the Tab key must reach, in the order of the page: every visible link, enabled
+// button, field and element that asks for the focus.
 const focusable = (page) =>
     page.evaluate(() =>
         [...document.querySelectorAll('a[href], button, textarea, input, select, [tabindex]')]
@@ -146,18 +146,15 @@ test('the Tab key alone reaches every control of a view, and the focus always sh
         () => getComputedStyle(document.querySelector('.screen')).borderTopColor,
     );
     const stops = await tabWalk(page);
-    assert.deepEqual(
-        stops.map((s) => s.index).sort((a, b) => a - b),
-        (await focusable(page)).sort((a, b) => a - b),
-    );
     for (const stop of stops) assert.ok(stop.outline || (stop.frame && stop.frame !== idle), stop.name);
-    // In the order they are read, from the top.
+    // Each control once, in the order of the page, from the top.
+    const indexes = stops.map((s) => s.index);
+    const top = indexes.indexOf(Math.min(...indexes));
+    assert.deepEqual([...indexes.slice(top), ...indexes.slice(0, top)], await focusable(page));
     const names = stops.map((s) => s.name);
-    const top = names.indexOf('C++ console demos');
-    assert.deepEqual(
-        [...names.slice(top), ...names.slice(0, top)],
-        ['C++ console demos', 'tab-0', 'file-0', 'Terminal input', 'eof', 'stop'],
-    );
+    for (const control of ['C++ console demos', 'tab-0', 'file-0', 'Terminal input', 'eof', 'stop']) {
+        assert.ok(names.includes(control), `${control} is not among ${names.join(', ')}`);
+    }
     // The other source files: the arrow keys move along the tabs.
     await page.locator('#tab-0').focus();
     for (const key of ['ArrowRight', 'ArrowRight', 'ArrowLeft']) await page.keyboard.press(key);
