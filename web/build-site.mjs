@@ -2,29 +2,40 @@
 // with its sources (highlighted here, once) and a console that runs its WebAssembly build.
 //
 //   node build-site.mjs <source dir> <programs dir> <node_modules dir> <site dir>
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { pathToFileURL } from 'node:url';
+import { readCatalogue } from './catalogue.mjs';
+
+// What the site may load, and nothing more. Everything is its own; xterm.js adds <style>
+// elements as it runs (but no style attributes for the colours the console uses); the favicon
+// is a data: URL. A <meta> policy reaches only its page, so the service worker sends these as
+// headers too, and gives the program's worker its own policy: it loads the program's script,
+// fetches its .wasm and compiles it.
+const PAGE_POLICY = [
+    "default-src 'self'",
+    "script-src 'self'",
+    "style-src 'self' 'unsafe-inline'",
+    "style-src-attr 'none'",
+    'img-src data:',
+    "worker-src 'self'",
+    "connect-src 'self'",
+    "object-src 'none'",
+    "base-uri 'none'",
+    "form-action 'none'",
+].join('; ');
+const WORKER_POLICY = [
+    "default-src 'none'",
+    "script-src 'self' 'wasm-unsafe-eval'",
+    "connect-src 'self'",
+].join('; ');
 
 const escapeHtml = (text) =>
     text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 // The catalogue's descriptions are plain text, perhaps with `code` spans.
 const inline = (text) => escapeHtml(text).replace(/`([^`]+)`/g, '<code>$1</code>');
-
-// The catalogue: "### Title (`folder/`)" headings, each over a table of
-// "| `name` | what it shows | `folder/name` |" rows.
-export function readCatalogue(readme) {
-    const groups = [];
-    for (const line of readme.split('\n')) {
-        const heading = line.match(/^### (.+) \(`([A-Za-z0-9_]+)\/`\)$/);
-        if (heading) groups.push({ title: heading[1], folder: heading[2], programs: [] });
-        const row = line.match(/^\| `([A-Za-z0-9_]+)` \| (.+) \| `([A-Za-z0-9_/]+)` \|$/);
-        if (row && groups.length > 0) {
-            groups.at(-1).programs.push({ name: row[1], summary: row[2], folder: row[3] });
-        }
-    }
-    return groups;
-}
 
 // A program's sources: the one with main first, then headers, then the other sources.
 function sources(folder) {
@@ -35,15 +46,17 @@ function sources(folder) {
     return names.map((name) => ({ name, text: text[name] }));
 }
 
-// `first` comes before anything else the page fetches.
+// `first` comes before anything else the page fetches (after the policy, which must govern it).
 const page = ({ title, body, first = '', scripts = '' }) => `<!doctype html>
 <html lang="en">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
+<meta http-equiv="Content-Security-Policy" content="${PAGE_POLICY}">
 ${first}<title>${escapeHtml(title)}</title>
 <link rel="icon" href="data:,">
 <link rel="stylesheet" href="assets/site.css">
+<script src="assets/boot.js" defer></script>
 ${scripts}</head>
 <body>
 ${body}
@@ -133,13 +146,46 @@ function copy(from, to) {
     fs.copyFileSync(from, to);
 }
 
+// Every file under `dir`, as a path relative to it with forward slashes, in a stable order.
+function filesUnder(dir, prefix = '') {
+    return fs
+        .readdirSync(path.join(dir, prefix), { withFileTypes: true })
+        .flatMap((entry) => {
+            const file = prefix + entry.name;
+            return entry.isDirectory() ? filesUnder(dir, file + '/') : [file];
+        })
+        .sort();
+}
+
+// The service worker: its template after this version of the site, that is every file with
+// the hash it must have (as Subresource Integrity metadata) and a version that changes with
+// any file's contents, so that each version of the site gets a cache of its own.
+function serviceWorker(siteDir, template) {
+    const files = {};
+    for (const file of filesUnder(siteDir)) {
+        const digest = crypto.createHash('sha256').update(fs.readFileSync(path.join(siteDir, file)));
+        files[file] = 'sha256-' + digest.digest('base64');
+    }
+    const version = crypto
+        .createHash('sha256')
+        .update(
+            Object.entries(files)
+                .map(([file, hash]) => `${hash} ${file}\n`)
+                .join(''),
+        )
+        .digest('hex')
+        .slice(0, 16);
+    const site = { version, files, pagePolicy: PAGE_POLICY, workerPolicy: WORKER_POLICY };
+    return `// Made by build-site.mjs: this version of the site.\nconst SITE = ${JSON.stringify(site)};\n\n${template}`;
+}
+
 function main() {
     const [sourceDir, binDir, modulesDir, siteDir] = process.argv.slice(2);
     if (!siteDir) {
         console.error('usage: node build-site.mjs <source dir> <programs dir> <node_modules dir> <site dir>');
         process.exit(2);
     }
-    const require = createRequire(path.join(modulesDir, 'x.js'));
+    const require = createRequire(path.join(path.resolve(modulesDir), 'x.js'));
     const hljs = require('highlight.js/lib/core');
     hljs.registerLanguage('cpp', require('highlight.js/lib/languages/cpp'));
     const groups = readCatalogue(fs.readFileSync(path.join(sourceDir, 'README.md'), 'utf8'));
@@ -153,9 +199,11 @@ function main() {
             copy(path.join(binDir, program.name + ext), path.join(siteDir, 'bin', program.name + ext));
         }
     }
+    // The service worker stands at the top, so that its scope is the whole site.
+    const siteSources = path.join(sourceDir, 'web', 'site');
     const assets = path.join(siteDir, 'assets');
-    for (const f of fs.readdirSync(path.join(sourceDir, 'web', 'site'))) {
-        copy(path.join(sourceDir, 'web', 'site', f), path.join(assets, f));
+    for (const f of fs.readdirSync(siteSources).filter((f) => f !== 'sw.js')) {
+        copy(path.join(siteSources, f), path.join(assets, f));
     }
     copy(path.join(modulesDir, '@xterm/xterm/lib/xterm.mjs'), path.join(assets, 'vendor', 'xterm.mjs'));
     copy(path.join(modulesDir, '@xterm/xterm/css/xterm.css'), path.join(assets, 'vendor', 'xterm.css'));
@@ -169,6 +217,11 @@ function main() {
             path.join(assets, 'vendor', license.split('/')[0].replace('@', '') + '.LICENSE'),
         );
     }
+    const template = fs.readFileSync(path.join(siteSources, 'sw.js'), 'utf8');
+    fs.writeFileSync(path.join(siteDir, 'sw.js'), serviceWorker(siteDir, template));
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) main();
+// Run as a script, whatever the path it was started by (blanks, symbolic links): Node.js
+// names this module by its real path.
+const started = process.argv[1] && pathToFileURL(fs.realpathSync(process.argv[1])).href;
+if (started === import.meta.url) main();

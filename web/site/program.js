@@ -150,6 +150,7 @@ function receive(message) {
     switch (message.type) {
         case 'started':
             setState('running', 'Running');
+            loaded();
             break;
         case 'output': {
             record.firstOutputAt ??= performance.now();
@@ -176,6 +177,12 @@ function receive(message) {
     }
 }
 
+// The program is no longer downloading: the page may now fetch for itself (boot.js keeps the
+// site for use offline from then on).
+function loaded() {
+    document.dispatchEvent(new Event('demo-program-loaded'));
+}
+
 // Ends the run: the program is gone, and the screen and the status say how it ended.
 function end(how) {
     if (worker === null) return;
@@ -186,6 +193,7 @@ function end(how) {
     worker = null;
     const [text, state] = endText(how);
     setState(state, text);
+    loaded();
     show(renderers[1].end() + renderers[2].end(), () => {
         // The note on a line of its own, and no cursor where nothing can be typed any more.
         const fresh = terminal.buffer.active.cursorX === 0;

@@ -1,7 +1,7 @@
 // For every program: the bytes a browser downloads to open its view (each file compressed
 // with gzip, as a static server would send it) and the time from opening the view to the
 // program's first output (or, for the one that writes nothing, to its wait for Enter), in
-// headless Chromium with an empty cache. Prints a Markdown table.
+// headless Chromium with an empty cache. Prints a Markdown table. The paths may be relative.
 //
 //   DEMO_SITE=... DEMO_SOURCE=... DEMO_NODE_MODULES=... node benchmark.mjs [runs]
 import fs from 'node:fs';
@@ -30,7 +30,8 @@ for (const { name } of h.catalogue()) {
     let total = 0;
     let program = 0;
     for (let i = 0; i < runs; i++) {
-        const context = await browser.newContext(); // an empty cache every time
+        // An empty cache every time, and no service worker fetching the rest of the site.
+        const context = await browser.newContext({ serviceWorkers: 'block' });
         const page = await context.newPage();
         const urls = new Set();
         page.on('requestfinished', (r) => urls.add(r.url()));

@@ -198,7 +198,10 @@ test('Ctrl+D on a typed line hands it over without a line end, and again ends th
 });
 
 test('Ctrl+U erases the typed line, and Ctrl+C with text selected copies it instead of stopping', async () => {
-    const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
+    const context = await browser.newContext({
+        viewport: { width: 1600, height: 1000 },
+        serviceWorkers: 'block',
+    });
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
     const page = await h.newPage(context);
     await page.goto(`${server.url}/Gyok.html`);
@@ -288,6 +291,7 @@ test('on a phone the console scrolls sideways to its 80 columns, and a tap then 
         isMobile: true,
         hasTouch: true,
         deviceScaleFactor: 3,
+        serviceWorkers: 'block',
     });
     const page = await h.newPage(context);
     await page.goto(`${server.url}/calc_if_demo.html`);

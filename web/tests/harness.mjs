@@ -4,13 +4,15 @@
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { readCatalogue } from '../build-site.mjs';
+import { readCatalogue } from '../catalogue.mjs';
 
-export const SITE = process.env.DEMO_SITE;
-export const SOURCE = process.env.DEMO_SOURCE;
-const MODULES = process.env.DEMO_NODE_MODULES;
+// Relative paths are taken from the current folder, as a shell user means them.
+const absolute = (dir) => dir && path.resolve(dir);
+export const SITE = absolute(process.env.DEMO_SITE);
+export const SOURCE = absolute(process.env.DEMO_SOURCE);
+export const MODULES = absolute(process.env.DEMO_NODE_MODULES);
 if (!SITE || !SOURCE || !MODULES) {
     throw new Error(
         'DEMO_SITE, DEMO_SOURCE and DEMO_NODE_MODULES must name the site, the sources and node_modules',
@@ -55,6 +57,23 @@ export function serve(root = SITE) {
     });
 }
 
+// Writes a site into `siteDir` with the generator at `script` (the tree's own unless told), from
+// the programs in `binDir` (the built site's unless told). Returns how the run went.
+export function buildSite(siteDir, { script = path.join(SOURCE, 'web/build-site.mjs'), binDir } = {}) {
+    return spawnSync(process.execPath, [script, SOURCE, binDir ?? path.join(SITE, 'bin'), MODULES, siteDir], {
+        encoding: 'utf8',
+    });
+}
+
+// Every file under `dir`, as a path relative to it with forward slashes.
+export function filesUnder(dir) {
+    return fs
+        .readdirSync(dir, { recursive: true, withFileTypes: true })
+        .filter((entry) => entry.isFile())
+        .map((entry) => path.relative(dir, path.join(entry.parentPath, entry.name)).split(path.sep).join('/'))
+        .sort();
+}
+
 // ---- Chromium --------------------------------------------------------------------------------
 
 export function launch() {
@@ -73,17 +92,33 @@ export function launch() {
     });
 }
 
-// A page that remembers every error it logs, every uncaught exception and every failed request.
-// In a browser of its own context, or in the given context.
-export async function newPage(owner) {
+// A page that remembers every error it logs, every uncaught exception, every failed request and
+// every breach of its Content-Security-Policy. In a context of its own, with the given options
+// (the site's service worker blocked unless they allow it, so that nothing the test routes is
+// served from its cache instead), or in the given context.
+export async function newPage(owner, options = {}) {
     const page = owner.newContext
-        ? await owner.newPage({ viewport: { width: 1600, height: 1000 } })
+        ? await owner.newPage({
+              viewport: { width: 1600, height: 1000 },
+              serviceWorkers: 'block',
+              ...options,
+          })
         : await owner.newPage();
     page.problems = [];
     page.on('console', (m) => m.type() === 'error' && page.problems.push(`console: ${m.text()}`));
     page.on('pageerror', (e) => page.problems.push(`page error: ${e.message}`));
     page.on('requestfailed', (r) => page.problems.push(`request failed: ${r.url()}`));
     page.on('response', (r) => r.status() >= 400 && page.problems.push(`${r.status()}: ${r.url()}`));
+    await page.exposeFunction('demoPolicyViolation', (text) =>
+        page.problems.push(`policy violation: ${text}`),
+    );
+    await page.addInitScript(() =>
+        document.addEventListener('securitypolicyviolation', (e) =>
+            window.demoPolicyViolation(
+                `${e.effectiveDirective} blocked ${e.blockedURI || 'inline'} (${e.sourceFile}:${e.lineNumber})`,
+            ),
+        ),
+    );
     return page;
 }
 
