@@ -46,13 +46,14 @@ function sources(folder) {
     return names.map((name) => ({ name, text: text[name] }));
 }
 
-const page = ({ title, body, scripts = '' }) => `<!doctype html>
+// `first` comes before anything else the page fetches.
+const page = ({ title, body, first = '', scripts = '' }) => `<!doctype html>
 <html lang="en">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <meta http-equiv="Content-Security-Policy" content="${PAGE_POLICY}">
-<title>${escapeHtml(title)}</title>
+${first}<title>${escapeHtml(title)}</title>
 <link rel="icon" href="data:,">
 <link rel="stylesheet" href="assets/site.css">
 <script src="assets/boot.js" defer></script>
@@ -105,6 +106,9 @@ function programPage(program, files, hljs) {
         .join('\n');
     return page({
         title: `${program.name} - ${SITE_TITLE}`,
+        // The program starts downloading first: it takes longest; the terminal comes next.
+        first: `<script src="assets/start.js" data-program="${program.name}"></script>
+<link rel="modulepreload" href="assets/vendor/xterm.mjs">\n`,
         scripts: `<link rel="stylesheet" href="assets/vendor/xterm.css">
 <link rel="stylesheet" href="assets/vendor/highlight.css">
 <script type="module" src="assets/program.js"></script>
@@ -127,8 +131,10 @@ ${panels}
 <button type="button" id="stop" disabled>Stop (Ctrl+C)</button>
 <button type="button" id="again" hidden>Run again</button>
 </div>
-<p class="hint">Type into the console: Enter sends the line, Backspace edits it, Ctrl+D ends the
-input and Ctrl+C stops the program. Tab leaves the console.</p>
+<p class="hint">Type into the console: Enter sends the line, Backspace and Ctrl+U edit it, Ctrl+D
+ends the input and Ctrl+C stops the program. Tab leaves the console.</p>
+<p class="hint"><label><input type="checkbox" id="reader"> Screen reader mode: the console's
+lines are read out as they come</label></p>
 </section>
 </div>
 </main>`,

@@ -4,7 +4,8 @@
 // and write the process's own descriptors directly, byte for byte, and a read blocks the
 // process as it would a native program. In a browser the page's console supplies the bytes:
 // a read that finds none yet suspends the program (Asyncify) until the console delivers a
-// line or the end of input, while the page stays responsive.
+// line or the end of input, and a write suspends it while the page is too far behind in
+// showing the output, while the page stays responsive.
 mergeInto(LibraryManager.library, {
     $demoIo: {
         nodeFs: null,
@@ -49,23 +50,38 @@ mergeInto(LibraryManager.library, {
     fd_write: function (fd, iov, iovcnt, pnum) {
         if (fd !== 1 && fd !== 2) return 8; // EBADF: the programs touch no files
         var list = demoIo.buffers(iov, iovcnt);
-        var written = 0;
-        for (var i = 0; i < list.length; i++) {
-            var bytes = list[i];
-            if (ENVIRONMENT_IS_NODE) {
-                var fs = demoIo.fs();
+        if (ENVIRONMENT_IS_NODE) {
+            var fs = demoIo.fs();
+            var written = 0;
+            for (var i = 0; i < list.length; i++) {
+                var bytes = list[i];
                 for (var at = 0; at < bytes.length;) {
                     at += demoIo.retry(function () {
                         return fs.writeSync(fd, bytes, at, bytes.length - at);
                     });
                 }
-            } else if (bytes.length > 0) {
-                Module['demoWrite'](fd, bytes.slice());
+                written += bytes.length;
             }
-            written += bytes.length;
+            HEAPU32[pnum >> 2] = written;
+            return 0;
         }
-        HEAPU32[pnum >> 2] = written;
-        return 0;
+        // In a browser the page takes a part of the first buffer that holds any, and the C
+        // library writes the rest next, as after a short write to a pipe. The write waits
+        // while the page is too far behind in showing what it was given.
+        return Asyncify.handleSleep(function (wakeUp) {
+            var count = 0;
+            for (var i = 0; i < list.length && count === 0; i++) {
+                if (list[i].length > 0) count = Module['demoWrite'](fd, list[i].slice());
+            }
+            HEAPU32[pnum >> 2] = count;
+            if (Module['demoMustWait']()) {
+                Module['demoWhenDrained']().then(function () {
+                    wakeUp(0);
+                });
+            } else {
+                wakeUp(0);
+            }
+        });
     },
 
     fd_read__deps: ['$demoIo'],

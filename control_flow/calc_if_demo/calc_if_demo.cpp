@@ -1,5 +1,6 @@
 // Shows a chain of if-else tests choosing one of the four basic operations for an expression
 // typed as number, operator, number (for example 3+4).
+#include <cmath>
 #include <iostream>
 
 const char PROMPT = ':';
@@ -9,8 +10,9 @@ int main() {
     char muvelet;
 
     std::cout.put(PROMPT);
-    // One chained extraction; the operator skips blanks, so "3 + 4" reads like "3+4".
-    if (!(std::cin >> a >> muvelet >> b)) {
+    // The operator skips blanks, so "3 + 4" reads like "3+4". nan and inf are no operands:
+    // they are refused like text, as soon as they are read.
+    if (!(std::cin >> a) || !std::isfinite(a) || !(std::cin >> muvelet >> b) || !std::isfinite(b)) {
         std::cerr << "Hibas bemenet: szam, muveleti jel, szam kell (peldaul 3+4)." << std::endl;
         return 1;
     }

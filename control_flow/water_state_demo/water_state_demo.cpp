@@ -1,5 +1,6 @@
 // Shows two nested if-else tests on floating-point thresholds: the state of water (ice, water
 // or steam) at a typed-in temperature.
+#include <cmath>
 #include <iostream>
 
 const double FAGYASPONT = 0.0;    // at or below this: ice
@@ -11,7 +12,8 @@ int main() {
     std::cout << "A viz halmazallapotanak vizsgalata" << std::endl;
     // Both labels are 17 characters long, so the answers stand in one column.
     std::cout << "Homerseklete   : ";
-    if (!(std::cin >> homerseklet)) {
+    // nan and inf are no temperatures: they are refused like text.
+    if (!(std::cin >> homerseklet) || !std::isfinite(homerseklet)) {
         std::cerr << "Hibas bemenet: szamot kell megadni." << std::endl;
         return 1;
     }

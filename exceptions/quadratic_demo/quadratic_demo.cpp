@@ -50,10 +50,11 @@ void megold(Egyenlet& e) {
     std::cout << "Gyokok: " << x1 << " , " << x2 << std::endl;
 }
 
-// Writes the prompt and reads one coefficient; false when no number could be read.
+// Writes the prompt and reads one coefficient; false when no number could be read. nan and inf
+// are no coefficients: they count as no number.
 bool olvas(const char* kerdes, double& ertek) {
     std::cout << kerdes;
-    return static_cast<bool>(std::cin >> ertek);
+    return (std::cin >> ertek) && std::isfinite(ertek);
 }
 
 int main() {

@@ -10,7 +10,8 @@ int main() {
 
     std::cout << "Gyokvonas" << std::endl;
     std::cout << " A szam  : ";
-    if (!(std::cin >> szam)) {
+    // nan and inf are no numbers to take the root of: they are refused like text.
+    if (!(std::cin >> szam) || !std::isfinite(szam)) {
         std::cerr << "Hibas bemenet: szamot kell megadni." << std::endl;
         return 1;
     }

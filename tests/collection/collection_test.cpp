@@ -1,7 +1,10 @@
 // What a learner relies on for every program of the collection alike: it ends by itself with
 // the exit code its rules give, writes to standard error only where they say so, and no input
 // whatever makes it hang or crash. One table row per program; the inputs of the bad-input
-// sweep are generated from the values the row says its dialogue reads.
+// sweep are generated from the values the row says its dialogue reads. Bad input, as each kind
+// of value below makes it, ends the program with one line on standard error that begins
+// "Hibas bemenet", exit code 1 and no final wait, on every platform alike; a floating-point
+// number that is not finite (nan, inf) is bad input too.
 #include "console_runner.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +19,8 @@ namespace {
 // What a program reads, and so what it must make of an entry that is missing or unreadable.
 enum Kind {
     Integer,   // an int or a long
-    Real,      // a double
+    Real,      // a double, which must be finite
+    Complex,   // a line of two doubles, a+bi: a line that yields no two finite ones is 0+0i
     Text,      // a line of any text, which must be there
     Word,      // a word of at most 31 characters, which must be there
     Operator,  // one character, with a number behind it on the same line
@@ -46,8 +50,7 @@ const std::vector<Program> kPrograms = {
     {"guarded_division", {{Integer, "7"}, {Integer, "2"}, {Integer, "0"}, {Integer, "5"}}, ""},
     // A size that succeeds: the sanitizers and valgrind stop a failing allocation themselves.
     {"alloc_failure_demo", {{Integer, "5000000"}}, "\n"},
-    // A line without two numbers is 0+0i.
-    {"complex_io_demo", {{Free, "3+4i"}}, "\n"},
+    {"complex_io_demo", {{Complex, "3+4i"}}, "\n"},
     {"complex_convert_demo", {}, "\n"},
     {"multi_base_demo", {}, "\n"},
     {"virtual_demo", {}, "\n"},
@@ -121,14 +124,14 @@ std::string main_input(const Program& p) {
 enum class End { Normal, BadInput };
 
 End when_missing(Kind kind) {
-    return kind == Free ? End::Normal : End::BadInput;
+    return kind == Free || kind == Complex ? End::Normal : End::BadInput;
 }
 
 // What a program makes of an entry of the sweep in place of a value. No entry is a number;
 // where text is read, any text will do; a word has at most 31 characters, and every entry is
 // longer; behind an operator, the rest of the line stands where a number belongs.
 End when_unreadable(Kind kind) {
-    return kind == Text || kind == Free ? End::Normal : End::BadInput;
+    return kind == Text || kind == Free || kind == Complex ? End::Normal : End::BadInput;
 }
 
 struct Entry {
@@ -260,5 +263,57 @@ std::vector<Program> reading_programs() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Collection, ReadingProgram, ::testing::ValuesIn(reading_programs()));
+
+// ---- Values that are not finite, in place of every floating-point value -------------------
+
+// Texts that one standard library reads as not-a-number or an infinity and another refuses as
+// no number at all; either way, every program must give the same answer. (Some platforms read
+// "infinity" only in part, and the rest of it then spoils the read.)
+const char* const kNotFinite[] = {"nan", "NaN", "-nan", "inf", "+INF", "-inf", "infinity"};
+
+class FloatReadingProgram : public ::testing::TestWithParam<Program> {};
+
+TEST_P(FloatReadingProgram, NotFiniteValueIsNoNumber) {
+    const Program& p = GetParam();
+    for (size_t k = 0; k < p.values.size(); ++k) {
+        for (const char* text : kNotFinite) {
+            SCOPED_TRACE("value " + std::to_string(k + 1) + " replaced by " + text);
+            if (p.values[k].kind == Real) {
+                // Refused as soon as it is read, with standard input left open.
+                std::string input = typed(p, 0, k) + text + "\n";
+                expect_end(console::run_open(path_of(p), input, kLimit), End::BadInput);
+            } else if (p.values[k].kind == Complex) {
+                // Either part alone spoils the line, which then counts as 0+0i.
+                for (const std::string& line :
+                     {text + std::string(" 4"), "3 " + std::string(text)}) {
+                    SCOPED_TRACE("line \"" + line + "\"");
+                    std::string input =
+                        typed(p, 0, k) + line + "\n" + typed(p, k + 1, p.values.size()) + p.tail;
+                    auto r = console::run(path_of(p), input, kLimit);
+                    expect_end(r, End::Normal);
+                    EXPECT_NE(r.out.find("0+0i"), std::string::npos) << shown(r);
+                }
+            }
+        }
+    }
+}
+
+bool reads_floating_point(const Program& p) {
+    for (const Value& v : p.values) {
+        if (v.kind == Real || v.kind == Complex) return true;
+    }
+    return false;
+}
+
+std::vector<Program> float_reading_programs() {
+    std::vector<Program> reading;
+    for (const Program& p : kPrograms) {
+        if (reads_floating_point(p)) reading.push_back(p);
+    }
+    return reading;
+}
+
+INSTANTIATE_TEST_SUITE_P(Collection, FloatReadingProgram,
+                         ::testing::ValuesIn(float_reading_programs()));
 
 }  // namespace

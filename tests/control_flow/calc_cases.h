@@ -67,12 +67,12 @@ struct BadInput {
     bool close_input;  // false: the program must end while its input is still open
 };
 
-// Operands that cannot be read, whatever the operator.
+// Operands that cannot be read, whatever the operator; nan and inf are no operands either.
 inline std::vector<BadInput> unreadable() {
     return {
-        {"abc\n", false}, {"+4\n", true},       {"3+x\n", false},     {"3%x\n", false},
-        {"3+\n", true},   {"1e999+1\n", false}, {"3+1e999\n", false}, {"", true},
-        {"3", true},      {"3+", true},
+        {"abc\n", false},   {"+4\n", true},       {"3+x\n", false},     {"3%x\n", false},
+        {"3+\n", true},     {"1e999+1\n", false}, {"3+1e999\n", false}, {"inf-inf\n", false},
+        {"3*nan\n", false}, {"", true},           {"3", true},          {"3+", true},
     };
 }
 

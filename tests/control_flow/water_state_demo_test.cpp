@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -40,19 +39,11 @@ TEST(WaterStateDemo, UnreadableTemperatureEndsAtOnceWithoutAState) {
         std::string input;
         bool close_input;
     };
-    std::vector<Case> cases = {
-        {"meleg\n", false}, {"1e999\n", false}, {".\n", false}, {"", true}, {"\n", true},
+    // Not-a-number would be above neither threshold, so it must not come out as ice.
+    const Case cases[] = {
+        {"meleg\n", false}, {"1e999\n", false}, {".\n", false}, {"nan\n", false},
+        {"inf\n", false},   {"-inf\n", false},  {"", true},     {"\n", true},
     };
-    if (console::libcxx_programs()) {
-        // libc++ takes the letters of "nan" and "inf" into the number's text and reads them as
-        // strtod does: not-a-number is above neither threshold (ice), infinity is steam.
-        EXPECT_TRUE(
-            console::WaitsForEnter(DEMO_PROGRAM, "nan\n", kTitleAndPrompt + kStateLabel + "jeg"));
-        EXPECT_TRUE(
-            console::WaitsForEnter(DEMO_PROGRAM, "inf\n", kTitleAndPrompt + kStateLabel + "goz"));
-    } else {
-        cases.insert(cases.end(), {{"nan\n", false}, {"inf\n", false}});
-    }
     for (const auto& c : cases) {
         SCOPED_TRACE(console::escaped(c.input));
         EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, c.input, c.close_input, kTitleAndPrompt,

@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadInput{"x\n", false, "a = "}, BadInput{"1\nketto\n", false, "a = b = "},
                       BadInput{"1 2 c\n", false, "a = b = c = "},
                       BadInput{"1e999\n", false, "a = "},  // out of the range of double
+                      BadInput{"nan 1 1\n", false, "a = "}, BadInput{"1 -inf\n", false, "a = b = "},
                       BadInput{"", true, "a = "}, BadInput{"1\n2\n", true, "a = b = c = "}));
 
 // ---- The equation class -----------------------------------------------------------------

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -67,16 +66,8 @@ TEST(Gyok, NegativeNumberIsRefused) {
 const char* kBadInput = "Hibas bemenet: szamot kell megadni.\n";
 
 TEST(Gyok, InputThatIsNotANumberIsRefusedWithoutWaiting) {
-    std::vector<std::string> typed = {"abc\n", "1e999\n", "-1e999\n"};
-    if (console::libcxx_programs()) {
-        // libc++ takes the letters of "nan" and "inf" into the number's text and reads them as
-        // strtod does; Heron's step then yields not-a-number, from infinity as inf/inf (x86: -nan).
-        EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "nan\n", answer("nan")));
-        EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "inf\n", answer("-nan")));
-    } else {
-        typed.insert(typed.end(), {"nan\n", "inf\n"});
-    }
-    for (const auto& t : typed) {
+    // -inf is refused as no number, before the test of the sign.
+    for (const char* t : {"abc\n", "1e999\n", "-1e999\n", "nan\n", "inf\n", "-inf\n"}) {
         EXPECT_TRUE(
             console::RefusesInput(DEMO_PROGRAM, t, /*close_input=*/false, kPrompt, kBadInput))
             << console::escaped(t);

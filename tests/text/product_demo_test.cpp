@@ -44,13 +44,14 @@ TEST(ProductDemo, UnreadableInputIsBadInputWithoutWaiting) {
          "Kerem a szoveget: A=", "Hibas bemenet: egesz szamot kell megadni.\n"},
         {"alma\n3\nx\n", kPrompts, "Hibas bemenet: szamot kell megadni.\n"},
         {"alma\n3\n1e999\n", kPrompts, "Hibas bemenet: szamot kell megadni.\n"},
+        {"abc 3 nan\n", kPrompts, "Hibas bemenet: szamot kell megadni.\n"},
         {std::string(32, 'h') + "\n1\n1\n", "Kerem a szoveget: ", too_long},
         {std::string(500, 'h') + "\n1\n1\n", "Kerem a szoveget: ", too_long},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(console::escaped(c.typed));
-        EXPECT_TRUE(console::RefusesInput(DEMO_PROGRAM, c.typed, /*close_input=*/false, c.out,
-                                          c.err, console::milliseconds(3000)));
+        EXPECT_TRUE(
+            console::RefusesInput(DEMO_PROGRAM, c.typed, /*close_input=*/false, c.out, c.err));
     }
 }
 

@@ -1,6 +1,7 @@
 // Shows formatted extraction into a char array, an int and a double, and the int converted in a
 // mixed product.
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
@@ -32,7 +33,8 @@ int main() {
     }
 
     std::cout << "B=";
-    if (!(std::cin >> b)) {
+    // nan and inf are no factors: they are refused like text.
+    if (!(std::cin >> b) || !std::isfinite(b)) {
         std::cerr << "Hibas bemenet: szamot kell megadni." << std::endl;
         return 1;
     }

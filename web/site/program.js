@@ -1,162 +1,56 @@
-// A program's view: the source tabs, and a console in line mode that runs the program.
-// Typed characters echo and wait in the line being edited; Enter hands the line to the
-// program, Ctrl+D hands over what is typed (or, on an empty line, ends the input), Ctrl+C
-// stops the program. What the program writes shows as a terminal shows it.
-import { Terminal } from './vendor/xterm.mjs';
+// A program's view: the source tabs, and a console in canonical (line) mode that runs the
+// program in a worker and shows every way it ends. The program's files start downloading
+// before the terminal is made, so that both get ready at once.
+import { Renderer, RED, PLAIN } from './render.js';
+import { LineEditor } from './line.js';
+import { setUpTabs } from './tabs.js';
+import { endText } from './ends.js';
 
 const view = document.querySelector('main.program');
 const program = view.dataset.program;
-
-// ---- Source tabs ---------------------------------------------------------------------------
-
-const tabs = [...document.querySelectorAll('[role="tab"]')];
-function selectTab(tab) {
-    for (const t of tabs) {
-        const selected = t === tab;
-        t.setAttribute('aria-selected', String(selected));
-        t.tabIndex = selected ? 0 : -1;
-        document.getElementById(t.getAttribute('aria-controls')).hidden = !selected;
-    }
-}
-tabs.forEach((tab, i) => {
-    tab.addEventListener('click', () => selectTab(tab));
-    tab.addEventListener('keydown', (event) => {
-        const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
-        if (!step) return;
-        const next = tabs[(i + step + tabs.length) % tabs.length];
-        selectTab(next);
-        next.focus();
-    });
-});
-
-// ---- What the program writes, as a terminal shows it ---------------------------------------
-
-const RED = '\x1b[31m';
-const SPECIAL = '\x1b[2;33m'; // a byte that is not text: dim yellow
-const PLAIN = '\x1b[0m';
-const NOTE = '\x1b[2;3m'; // the console's own notes: dim italics
-
-const hex = (b) => '\\x' + b.toString(16).toUpperCase().padStart(2, '0');
-
-// Turns a program's bytes into terminal text, one stream at a time. UTF-8 shows as text; line
-// ends, tabs, carriage returns and backspaces act as in a terminal; the bell flashes; other
-// control bytes show in caret notation (^[) and bytes that are no UTF-8 as \xF7, so that no
-// byte can drive the terminal.
-class Renderer {
-    constructor(colour, bell) {
-        this.colour = colour;
-        this.bell = bell;
-        this.pending = []; // the bytes of an unfinished UTF-8 sequence
-    }
-
-    special(text) {
-        return SPECIAL + text + PLAIN + this.colour;
-    }
-
-    control(b) {
-        if (b === 0x0a) return '\r\n';
-        if (b === 0x09 || b === 0x0d || b === 0x08) return String.fromCharCode(b);
-        if (b === 0x07) {
-            this.bell();
-            return '';
-        }
-        return this.special(b === 0x7f ? '^?' : '^' + String.fromCharCode(b + 0x40));
-    }
-
-    // How many bytes follow a lead byte, and the range of the first of them.
-    static sequence(b) {
-        if (b >= 0xc2 && b <= 0xdf) return [1, 0x80, 0xbf];
-        if (b === 0xe0) return [2, 0xa0, 0xbf];
-        if (b === 0xed) return [2, 0x80, 0x9f];
-        if (b >= 0xe1 && b <= 0xef) return [2, 0x80, 0xbf];
-        if (b === 0xf0) return [3, 0x90, 0xbf];
-        if (b >= 0xf1 && b <= 0xf3) return [3, 0x80, 0xbf];
-        if (b === 0xf4) return [3, 0x80, 0x8f];
-        return null;
-    }
-
-    text(bytes) {
-        let out = this.colour;
-        for (const b of bytes) out += this.byte(b);
-        return out + PLAIN;
-    }
-
-    byte(b) {
-        let out = '';
-        if (this.pending.length > 0) {
-            const [length, low, high] = Renderer.sequence(this.pending[0]);
-            const fits = this.pending.length === 1 ? b >= low && b <= high : b >= 0x80 && b <= 0xbf;
-            if (fits) {
-                this.pending.push(b);
-                if (this.pending.length <= length) return '';
-                const bytes = this.pending;
-                this.pending = [];
-                const char = new TextDecoder().decode(new Uint8Array(bytes));
-                // The C1 control codes are no text either.
-                return char.codePointAt(0) <= 0x9f ? this.special(bytes.map(hex).join('')) : char;
-            }
-            out = this.flush();
-        }
-        if (b < 0x20 || b === 0x7f) return out + this.control(b);
-        if (b < 0x80) return out + String.fromCharCode(b);
-        if (Renderer.sequence(b)) {
-            this.pending = [b];
-            return out;
-        }
-        return out + this.special(hex(b));
-    }
-
-    // An unfinished sequence at the end of the output is bytes, not text.
-    flush() {
-        const out = this.pending.map((b) => this.special(hex(b))).join('');
-        this.pending = [];
-        return out;
-    }
-}
-
-// ---- The console ---------------------------------------------------------------------------
-
-const terminal = new Terminal({
-    cols: 80,
-    rows: 24,
-    scrollback: 5000,
-    cursorBlink: true,
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-    fontSize: 15,
-    theme: { background: '#1e1e1e', foreground: '#e8e8e8', red: '#ff6b6b', yellow: '#e5c07b' },
-});
-const screen = document.getElementById('screen');
-terminal.open(screen);
-// Tab moves the focus on, as everywhere else on the page, instead of typing a tab.
-terminal.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
-
 const status = view.querySelector('.status');
 const buttons = {
     eof: document.getElementById('eof'),
     stop: document.getElementById('stop'),
     again: document.getElementById('again'),
 };
+const screen = document.getElementById('screen');
+const readerMode = document.getElementById('reader');
 
-// What the tests and the benchmark read: the program's own bytes per stream, the moment of
-// its first output, its first wait for input and its end, how often it waited, its exit code
-// and its bells.
+const NOTE = '\x1b[2;3m'; // the console's own notes: dim italics
+const RECORD_LIMIT = 1024 * 1024; // bytes of each stream kept for the tests, at most
+
+setUpTabs(document);
+
+// What the tests and the benchmark read: the start of the program's own bytes per stream (and
+// how many there were in all), the moment of its first output, its first wait for input and
+// its end, how often it waited, how it ended and its bells.
 const record = {};
 const fresh = () => ({
     out: [],
     err: [],
+    written: 0,
     firstOutputAt: null,
     firstWaitAt: null,
     endedAt: null,
     exitCode: null,
+    end: null,
     reads: 0,
     bells: 0,
 });
-window.demoConsole = { terminal, record };
+window.demoConsole = { record };
 
-let worker = null; // the running program
-let line = []; // the characters typed on the current line, not yet handed over
-let atLineStart = true; // whether the screen's cursor stands at the start of a line
-const encoder = new TextEncoder();
+// What the browser lacks to run a program at all, if anything.
+function missing() {
+    if (typeof WebAssembly !== 'object') return 'This browser cannot run the program: it has no WebAssembly.';
+    if (typeof Worker !== 'function') return 'This browser cannot run the program: it has no Web Workers.';
+    return null;
+}
+
+let worker = null; // the running program's worker; messages from any other are ignored
+let renderers;
+let editor;
+let terminal = null;
 
 function setState(state, text) {
     view.dataset.state = state;
@@ -164,14 +58,78 @@ function setState(state, text) {
     const running = worker !== null;
     buttons.eof.disabled = !running;
     buttons.stop.disabled = !running;
-    buttons.again.hidden = running;
+    buttons.again.hidden = running || state === 'unsupported';
 }
 
-function show(text) {
-    if (text.length === 0) return;
-    terminal.write(text);
-    const visible = text.replace(/\x1b\[[0-9;]*m/g, '');
-    if (visible.length > 0) atLineStart = visible.endsWith('\n');
+// Starts the program: its worker fetches and compiles it while the terminal gets ready. The
+// first run may have been started already, by the page's head.
+function start() {
+    Object.assign(record, fresh());
+    renderers = { 1: new Renderer('', flashBell), 2: new Renderer(RED, flashBell) };
+    editor = new LineEditor();
+    const early = window.demoEarlyStart;
+    window.demoEarlyStart = null;
+    const current = early ? early.worker : new Worker(new URL('worker.js', import.meta.url));
+    worker = current;
+    setState('loading', 'Loading the program...');
+    // In order, once the terminal is there to show them.
+    const handle = (event) =>
+        terminalReady.then(() => {
+            if (worker !== current) return;
+            if (event.type === 'message') receive(event.data);
+            else end({ how: 'failed', reason: event.message || 'its worker failed' });
+        });
+    current.onmessage = handle;
+    current.onerror = (event) => {
+        event.preventDefault();
+        handle(event);
+    };
+    if (early) early.events.forEach(handle);
+    else current.postMessage({ type: 'start', program, bin: new URL('../bin/', import.meta.url).href });
+}
+
+// ---- The terminal --------------------------------------------------------------------------
+
+async function makeTerminal() {
+    const { Terminal } = await import('./vendor/xterm.mjs');
+    terminal = new Terminal({
+        cols: 80,
+        rows: 24,
+        scrollback: 5000,
+        cursorBlink: true,
+        screenReaderMode: readerMode.checked,
+        fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
+        fontSize: 15,
+        theme: { background: '#1e1e1e', foreground: '#e8e8e8', red: '#ff6b6b', yellow: '#e5c07b' },
+    });
+    terminal.open(screen);
+    terminal.attachCustomKeyEventHandler((event) => {
+        // Tab moves the focus on, as everywhere else on the page, instead of typing a tab.
+        if (event.key === 'Tab') return false;
+        // Ctrl+C with text selected copies it, as in a terminal window.
+        if (event.ctrlKey && !event.altKey && event.key.toLowerCase() === 'c' && terminal.hasSelection()) {
+            if (event.type === 'keydown')
+                navigator.clipboard?.writeText(terminal.getSelection()).catch(() => {});
+            return false;
+        }
+        return true;
+    });
+    terminal.onData(typed);
+    window.demoConsole.terminal = terminal;
+    clearScreen();
+    terminal.focus();
+}
+
+function clearScreen() {
+    terminal.reset();
+    // Backspace at the start of a wrapped line goes back onto the line above, so that a long
+    // typed line can be erased whole.
+    terminal.write('\x1b[?45h');
+}
+
+// Writes text; `shown` runs once the terminal has taken it in.
+function show(text, shown) {
+    terminal.write(text, shown);
 }
 
 function flashBell() {
@@ -181,23 +139,11 @@ function flashBell() {
     screen.classList.add('bell');
 }
 
-let renderers;
+// ---- The worker's messages ------------------------------------------------------------------
 
-function start() {
-    terminal.reset();
-    line = [];
-    atLineStart = true;
-    Object.assign(record, fresh());
-    renderers = { 1: new Renderer('', flashBell), 2: new Renderer(RED, flashBell) };
-    worker = new Worker(new URL('worker.js', import.meta.url));
-    setState('loading', 'Loading the program...');
-    worker.onmessage = (event) => receive(event.data);
-    worker.onerror = (event) => {
-        event.preventDefault();
-        end('failed', `The program could not run: ${event.message}`);
-    };
-    worker.postMessage({ type: 'start', program, bin: new URL('../bin/', import.meta.url).href });
-    terminal.focus();
+function keep(list, bytes) {
+    const room = RECORD_LIMIT - list.length;
+    for (let i = 0; i < bytes.length && i < room; i++) list.push(bytes[i]);
 }
 
 function receive(message) {
@@ -205,96 +151,106 @@ function receive(message) {
         case 'started':
             setState('running', 'Running');
             break;
-        case 'output':
-            if (record.firstOutputAt === null) record.firstOutputAt = performance.now();
-            for (const b of message.bytes) (message.fd === 2 ? record.err : record.out).push(b);
-            show(renderers[message.fd].text(message.bytes));
-            if (view.dataset.state === 'waiting') setState('running', 'Running');
+        case 'output': {
+            record.firstOutputAt ??= performance.now();
+            record.written += message.bytes.length;
+            keep(message.fd === 2 ? record.err : record.out, message.bytes);
+            const current = worker;
+            // The program may go on writing once the terminal has shown this.
+            show(renderers[message.fd].write(message.bytes), () =>
+                current.postMessage({ type: 'ack', count: message.bytes.length }),
+            );
             break;
+        }
         case 'reading':
             record.reads += 1;
             record.firstWaitAt ??= performance.now();
             setState('waiting', 'Waiting for input');
             break;
-        case 'exit':
-            record.exitCode = message.code;
-            end('ended', `Ended with exit code ${message.code}`);
+        case 'resumed':
+            setState('running', 'Running');
             break;
-        case 'abort':
-            end('ended', 'Aborted');
-            break;
-        case 'failed':
-            end('failed', `The program could not run: ${message.message}`);
+        case 'end':
+            end(message);
             break;
     }
 }
 
-// Ends the run: the program is gone, the screen says how it ended.
-function end(state, text) {
+// Ends the run: the program is gone, and the screen and the status say how it ended.
+function end(how) {
     if (worker === null) return;
     record.endedAt = performance.now();
+    record.end = how;
+    if (how.how === 'exit') record.exitCode = how.code;
     worker.terminate();
     worker = null;
-    show(renderers[1].flush() + renderers[2].flush());
-    // The note, and no cursor where nothing can be typed any more.
-    show((atLineStart ? '' : '\r\n') + NOTE + `[${text}]` + PLAIN + '\r\n\x1b[?25l');
+    const [text, state] = endText(how);
     setState(state, text);
+    show(renderers[1].end() + renderers[2].end(), () => {
+        // The note on a line of its own, and no cursor where nothing can be typed any more.
+        const fresh = terminal.buffer.active.cursorX === 0;
+        show((fresh ? '' : '\r\n') + NOTE + `[${text}]` + PLAIN + '\r\n\x1b[?25l');
+    });
 }
 
-function send(bytes) {
-    worker.postMessage({ type: 'input', bytes }, [bytes.buffer]);
-    if (view.dataset.state === 'waiting') setState('running', 'Running');
+// A screen reader reads the console's output as it comes, and its lines, in xterm's
+// screen-reader mode. It is a choice, kept for the next visit, since that mode takes no text
+// that a phone's keyboard inserts.
+const READER_KEY = 'demo-screen-reader';
+try {
+    readerMode.checked = localStorage.getItem(READER_KEY) === 'on';
+} catch {
+    // storage refused: the choice lasts for this page only
 }
-
-function endOfInput() {
-    if (line.length > 0) {
-        send(encoder.encode(line.join('')));
-        line = [];
-    } else {
-        worker.postMessage({ type: 'end' });
-        if (view.dataset.state === 'waiting') setState('running', 'Running');
-    }
-}
-
-function stop() {
-    show('^C');
-    end('stopped', 'Stopped with Ctrl+C');
-}
-
-// The keys of a terminal in line mode. An escape sequence (an arrow key, say) is dropped; the
-// Esc key alone is a character the program may read, shown as ^[.
-terminal.onData((data) => {
-    if (worker === null) return;
-    if (data.length > 1 && data[0] === '\x1b') return;
-    for (const char of data) {
-        if (worker === null) return;
-        if (char === '\r') {
-            show('\r\n');
-            send(encoder.encode(line.join('') + '\n'));
-            line = [];
-        } else if (char === '\x7f' || char === '\b') {
-            if (line.length > 0) show(line.pop() === '\x1b' ? '\b\b  \b\b' : '\b \b');
-        } else if (char === '\x04') {
-            endOfInput();
-        } else if (char === '\x03') {
-            stop();
-        } else if (char === '\x1b') {
-            line.push(char);
-            show('^[');
-        } else if (char >= ' ' || char === '\t') {
-            line.push(char);
-            show(char);
-        }
+readerMode.addEventListener('change', () => {
+    if (terminal) terminal.options.screenReaderMode = readerMode.checked;
+    try {
+        localStorage.setItem(READER_KEY, readerMode.checked ? 'on' : 'off');
+    } catch {
+        // as above
     }
 });
+
+// ---- Keys ----------------------------------------------------------------------------------
+
+function typed(data) {
+    if (worker === null || terminal === null) return;
+    editor.startAt(terminal.buffer.active.cursorX);
+    const { echo, actions } = editor.keys(data);
+    if (echo) show(echo);
+    for (const action of actions) {
+        if (action.interrupt) {
+            end({ how: 'stopped' });
+            return;
+        }
+        if (action.end) worker.postMessage({ type: 'end' });
+        else worker.postMessage({ type: 'input', bytes: action.bytes }, [action.bytes.buffer]);
+    }
+}
 
 buttons.eof.addEventListener('click', () => {
-    if (worker !== null) endOfInput();
+    typed('\x04');
+    terminal?.focus();
+});
+buttons.stop.addEventListener('click', () => typed('\x03'));
+buttons.again.addEventListener('click', () => {
+    start();
+    clearScreen();
     terminal.focus();
 });
-buttons.stop.addEventListener('click', () => {
-    if (worker !== null) stop();
-});
-buttons.again.addEventListener('click', start);
 
-start();
+// ---- Start ---------------------------------------------------------------------------------
+
+let terminalReady;
+const lacking = missing();
+if (lacking) {
+    setState('unsupported', lacking);
+} else {
+    start();
+    terminalReady = makeTerminal();
+    terminalReady.catch((error) => {
+        worker?.terminate();
+        worker = null;
+        setState('failed', `The console could not start: ${error.message}`);
+    });
+}

@@ -7,9 +7,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import * as h from './harness.mjs';
 
-// Their output depends on the second they start in (the clock, or a generator seeded with
-// it): the oracle runs beside the page, and a run that straddles a second is tried again.
-const CLOCKED = new Set(['clock_demo', 'sort_namespace_demo', 'word_guess']);
+// The output of h.CLOCKED programs depends on the second they start in: the oracle runs beside
+// the page, and a run that straddles a second is tried again.
 
 let server;
 let browser;
@@ -63,7 +62,7 @@ for (const program of programs) {
     test(program, async () => {
         const input = dialogues.get(program);
         const page = await h.newPage(browser);
-        let tries = CLOCKED.has(program) ? 5 : 1;
+        let tries = h.CLOCKED.has(program) ? 5 : 1;
         let run;
         let oracle;
         for (;;) {
@@ -83,7 +82,7 @@ for (const program of programs) {
             'standard error',
         );
         assert.equal(run.record.exitCode & 0xff, oracle.code, 'exit code');
-        assert.deepEqual(run.screen, expectedScreen(oracle.out, run.typed, run.record.exitCode));
+        assert.deepEqual(run.screen, await expectedScreen(oracle.out, run.typed, run.record.exitCode));
         assert.deepEqual(page.problems, []);
         await page.close();
     });

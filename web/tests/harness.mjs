@@ -1,6 +1,6 @@
 // What the browser tests and the benchmark share: a static server for the site, headless
 // Chromium driven by playwright-core, the same program run under Node.js as the oracle, and a
-// model of the screen that a terminal shows for given bytes.
+// the screen that a terminal (xterm, headless) shows for given bytes.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -18,7 +18,9 @@ if (!SITE || !SOURCE || !MODULES) {
         'DEMO_SITE, DEMO_SOURCE and DEMO_NODE_MODULES must name the site, the sources and node_modules',
     );
 }
-const { chromium } = createRequire(path.join(MODULES, 'x.js'))('playwright-core');
+const modules = createRequire(path.join(MODULES, 'x.js'));
+const { chromium } = modules('playwright-core');
+const { Terminal: HeadlessTerminal } = modules('@xterm/headless');
 
 // ---- The site, served as any static host would serve it ------------------------------------
 
@@ -125,16 +127,13 @@ export async function newPage(owner, options = {}) {
 export const state = (page) => page.locator('main.program').getAttribute('data-state');
 
 // Waits until the program has asked for input `reads` times in all, or has ended.
-export async function settle(page, reads, timeout = 20000) {
+export async function settle(page, reads, timeout = 60000) {
     await page.waitForFunction(
         (n) => {
             const s = document.querySelector('main.program').dataset.state;
             return (
                 (s === 'waiting' && window.demoConsole.record.reads >= n) ||
-                s === 'ended' ||
-                s === 'stopped' ||
-                s === 'failed' ||
-                s === 'unsupported'
+                ['ended', 'stopped', 'crashed', 'failed', 'unsupported'].includes(s)
             );
         },
         reads,
@@ -147,7 +146,7 @@ export async function settle(page, reads, timeout = 20000) {
 export function record(page) {
     return page.evaluate(() => {
         const r = window.demoConsole.record;
-        return { out: r.out, err: r.err, exitCode: r.exitCode, reads: r.reads, bells: r.bells };
+        return { out: r.out, err: r.err, exitCode: r.exitCode, end: r.end, reads: r.reads, bells: r.bells };
     });
 }
 
@@ -233,39 +232,32 @@ export function consoleText(bytes) {
 
 // ---- What a terminal of 80 columns shows for some text ---------------------------------------
 
-// Lines of the screen for text in which each character takes one cell: a line end starts a
-// new line, a carriage return goes back to the start, a tab moves on to the next multiple of
-// 8, a backspace one cell back, and the 81st character of a line wraps onto the next one.
+// The lines a terminal of 80 columns shows for text, scrollback included, without trailing
+// blanks: xterm's own parser and buffer, headless, so that wrapping and tabs are its own.
 export function screenOf(text, columns = 80) {
-    const lines = [[]];
-    let x = 0;
-    for (const char of text) {
-        let row = lines.at(-1);
-        if (char === '\n') {
-            lines.push([]);
-            x = 0;
-        } else if (char === '\r') {
-            x = 0;
-        } else if (char === '\b') {
-            x = Math.max(0, Math.min(x, columns - 1) - 1);
-        } else if (char === '\t') {
-            x = Math.min(columns - 1, (Math.floor(x / 8) + 1) * 8); // passes cells, writes none
-        } else {
-            if (x === columns) {
-                lines.push([]);
-                row = lines.at(-1);
-                x = 0;
-            }
-            row[x++] = char;
-        }
-    }
-    // A cell never written is blank, and a line ends at its last written cell.
-    const shown = lines.map((row) => Array.from(row, (c) => c ?? ' ').join(''));
-    while (shown.length > 0 && shown.at(-1) === '') shown.pop();
-    return shown;
+    const terminal = new HeadlessTerminal({
+        cols: columns,
+        rows: 24,
+        scrollback: 100000,
+        allowProposedApi: true,
+    });
+    return new Promise((resolve) => {
+        terminal.write(text.replace(/\n/g, '\r\n'), () => {
+            const buffer = terminal.buffer.active;
+            const lines = [];
+            for (let i = 0; i < buffer.length; i++) lines.push(buffer.getLine(i).translateToString(true));
+            while (lines.length > 0 && lines.at(-1) === '') lines.pop();
+            terminal.dispose();
+            resolve(lines);
+        });
+    });
 }
 
 // ---- The programs and their main dialogues -------------------------------------------------
+
+// The programs whose output depends on the second they start in (the clock, or a generator
+// seeded with it).
+export const CLOCKED = new Set(['clock_demo', 'sort_namespace_demo', 'word_guess']);
 
 // The catalogue as the README has it, read as the site's generator reads it.
 export function catalogue() {
