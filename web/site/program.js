@@ -254,8 +254,8 @@ const lacking = missing();
 if (lacking) {
     setState('unsupported', lacking);
 } else {
-    start();
     terminalReady = makeTerminal();
+    start();
     terminalReady.catch((error) => {
         worker?.terminate();
         worker = null;
