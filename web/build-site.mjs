@@ -9,16 +9,15 @@ import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import { readCatalogue } from './catalogue.mjs';
 
-// What the site may load, and nothing more. Everything is its own; xterm.js adds <style>
-// elements as it runs (but no style attributes for the colours the console uses); the favicon
-// is a data: URL. A <meta> policy reaches only its page, so the service worker sends these as
-// headers too, and gives the program's worker its own policy: it loads the program's script,
-// fetches its .wasm and compiles it.
+// What the site may load, and nothing more. Everything is its own, but for the styles that
+// xterm.js writes as it runs (<style> elements, and style attributes on selected text) and the
+// favicon, a data: URL. A <meta> policy reaches only its page, so the service worker sends
+// these as headers too, and gives the program's worker its own policy: it loads the program's
+// script, fetches its .wasm and compiles it.
 const PAGE_POLICY = [
     "default-src 'self'",
     "script-src 'self'",
     "style-src 'self' 'unsafe-inline'",
-    "style-src-attr 'none'",
     'img-src data:',
     "worker-src 'self'",
     "connect-src 'self'",

@@ -17,6 +17,7 @@ const SCOPE_PATH = new URL(SCOPE).pathname;
 const PREFIX = `demos-site ${SCOPE_PATH} `;
 const CACHE = PREFIX + SITE.version;
 
+const FILES = new Map(Object.entries(SITE.files));
 const urlOf = (file) => new URL(file, SCOPE).href;
 
 self.addEventListener('install', (event) => event.waitUntil(precache()));
@@ -27,7 +28,7 @@ self.addEventListener('install', (event) => event.waitUntil(precache()));
 async function precache() {
     const cache = await caches.open(CACHE);
     await Promise.all(
-        Object.entries(SITE.files).map(async ([file, integrity]) => {
+        [...FILES].map(async ([file, integrity]) => {
             const url = urlOf(file);
             if (await cache.match(url)) return; // kept by an install that stopped half-way
             const response = await fetch(url, { cache: 'no-cache', integrity });
@@ -60,7 +61,7 @@ self.addEventListener('fetch', (event) => {
     }
     // As a static host does: the folder is its index, and a query changes nothing.
     const file = url.pathname.slice(SCOPE_PATH.length) || 'index.html';
-    if (!Object.hasOwn(SITE.files, file)) return;
+    if (!FILES.has(file)) return;
     event.respondWith(serve(request, file));
 });
 

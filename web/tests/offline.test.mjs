@@ -32,7 +32,10 @@ const allowingServiceWorkers = () => browser.newContext({ serviceWorkers: 'allow
 // caches of the origin, each with the paths it holds.
 function cachesOf(page) {
     return page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
+        const late = new Promise((resolve, reject) =>
+            setTimeout(() => reject(new Error('no service worker became active within 60 s')), 60000),
+        );
+        await Promise.race([navigator.serviceWorker.ready, late]);
         const all = {};
         for (const name of await caches.keys()) {
             const requests = await (await caches.open(name)).keys();
@@ -127,7 +130,10 @@ test('a new version waits until no page of the old one is open, then replaces it
     await old.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
         await registration.update();
-        while (!registration.waiting) await new Promise((resolve) => setTimeout(resolve, 100));
+        for (let waited = 0; !registration.waiting; waited += 100) {
+            if (waited > 60000) throw new Error('the next version was not kept within 60 s');
+            await new Promise((resolve) => setTimeout(resolve, 100));
+        }
     });
     const waiting = await cacheNamesWhen(context, (names) => names.length === others.length + 2);
     assert.equal(waiting.length, others.length + 2, waiting.join(', '));

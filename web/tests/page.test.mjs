@@ -40,6 +40,19 @@ test('every page has one policy, before anything it loads', () => {
     assert.doesNotMatch(policy, /unsafe-eval|\*|https?:/);
 });
 
+test("the console's own styles pass the policy: its screen, standard error in red, a selection", async () => {
+    const page = await h.newPage(browser);
+    await page.goto(`${server.url}/Gyok.html`);
+    assert.equal(await h.settle(page, 1), 'waiting');
+    await page.locator('.xterm-helper-textarea').focus();
+    await page.keyboard.press('Control+D'); // bad input: a line on standard error
+    assert.equal(await h.settle(page, 2), 'ended');
+    await page.evaluate(() => window.demoConsole.terminal.selectAll());
+    await page.locator('.xterm-selection div').first().waitFor();
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
 // Status lines when the program cannot run: the page's module answers 404, or the browser
 // lacks something (taken away before any script of the page runs).
 const failures = [
@@ -62,8 +75,6 @@ const failures = [
         lack: ['WebAssembly'],
         state: 'unsupported',
         status: () => 'This browser cannot run the program: it has no WebAssembly.',
-        // The worker still has it here, and today's console then runs the program anyway.
-        todo: 'program.js must check for WebAssembly itself',
     },
     {
         name: 'neither',
@@ -74,7 +85,7 @@ const failures = [
 ];
 
 for (const failure of failures) {
-    test(`the status says so plainly: ${failure.name}`, { todo: failure.todo }, async () => {
+    test(`the status says so plainly: ${failure.name}`, async () => {
         const page = await h.newPage(browser);
         if (failure.route) {
             await page.route(`**/${failure.route}`, (route) =>
