@@ -43,7 +43,8 @@ TEST(WaterStateDemo, UnreadableTemperatureEndsAtOnceWithoutAState) {
     std::vector<Case> cases = {
         {"meleg\n", false}, {"1e999\n", false}, {".\n", false}, {"", true}, {"\n", true},
     };
-    if (console::libcxx_programs()) {
+    // libc++ 22, the in-page build's, refuses "nan" and "inf" as libstdc++ does.
+    if (console::libcxx_programs() && !console::wasi_programs()) {
         // libc++ takes the letters of "nan" and "inf" into the number's text and reads them as
         // strtod does: not-a-number is above neither threshold (ice), infinity is steam.
         EXPECT_TRUE(

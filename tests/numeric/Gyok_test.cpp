@@ -68,7 +68,8 @@ const char* kBadInput = "Hibas bemenet: szamot kell megadni.\n";
 
 TEST(Gyok, InputThatIsNotANumberIsRefusedWithoutWaiting) {
     std::vector<std::string> typed = {"abc\n", "1e999\n", "-1e999\n"};
-    if (console::libcxx_programs()) {
+    // libc++ 22, the in-page build's, refuses "nan" and "inf" as libstdc++ does.
+    if (console::libcxx_programs() && !console::wasi_programs()) {
         // libc++ takes the letters of "nan" and "inf" into the number's text and reads them as
         // strtod does; Heron's step then yields not-a-number, from infinity as inf/inf (x86: -nan).
         EXPECT_TRUE(console::WaitsForEnter(DEMO_PROGRAM, "nan\n", answer("nan")));
