@@ -8,9 +8,10 @@ import { parseDiagnostics } from './diagnostics.mjs';
 // browsers run: the first one (try, catch, delegate), before the exnref proposal replaced it.
 export const EXCEPTIONS = ['-fwasm-exceptions', '-mllvm', '-wasm-use-legacy-eh=true'];
 
-// Measured under Node.js, the time goes to parsing the headers at every level; -O1 keeps the
-// programs' own code close to what the native build runs.
-export const OPTIMIZATION = '-O1';
+// The level hardly changes the time, which goes to parsing the library's headers (measured
+// under Node.js: a one-file program takes about 2.9 s of CPU at -O0, -O1 and -O2 alike), so
+// the programs get the native build's -O2.
+export const OPTIMIZATION = '-O2';
 
 export const STACK_SIZE = 4 * 1024 * 1024;
 export const MAX_MEMORY = 256 * 1024 * 1024;

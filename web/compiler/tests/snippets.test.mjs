@@ -20,14 +20,15 @@ const scratch = process.env.DEMO_SCRATCH;
 const cases = [
     {
         name: 'a 1 GiB new throws bad_alloc, beyond the memory limit',
+        // The pointer is kept where the optimiser cannot see, or it might leave out the allocation.
         source: `#include <iostream>
 #include <new>
+char* volatile kept;
 int main() {
     try {
-        char* p = new char[1u << 30];
-        p[0] = 1;
+        kept = new char[1u << 30];
         std::cout << "allocated\\n";
-        delete[] p;
+        delete[] kept;
     } catch (const std::bad_alloc& e) {
         std::cout << "caught " << e.what() << '\\n';
     }
@@ -143,16 +144,17 @@ int main() {
         signal: 'SIGABRT',
     },
     {
-        // Large frames exhaust the program's own stack first; with the stack below the data,
-        // it traps at once instead of writing over the data.
-        name: 'endless recursion with large frames traps before it reaches the data',
-        source: `#include <cstdio>
+        // Frames of 1 KiB, written whole, exhaust the program's own stack before the engine's.
+        // With the stack below the data it traps at once; placed above the data, it would
+        // write over the guard first (exit code 3).
+        name: 'endless recursion traps before it writes over the data',
+        source: `#include <cstdlib>
 volatile int guard = 12345;
 int down(int depth) {
-    volatile char frame[64 * 1024];
-    frame[depth % sizeof frame] = 1;
-    if (guard != 12345) std::printf("data overwritten at depth %d\\n", depth);
-    return down(depth + 1) + frame[0];
+    volatile char frame[1024];
+    for (volatile char& c : frame) c = 1;
+    if (guard != 12345) std::_Exit(3);
+    return down(depth + 1) + frame[depth % sizeof frame];
 }
 int main() {
     return down(0);
