@@ -74,7 +74,14 @@ export async function build({ clang, runtime, files, sources, standard, warnings
     // Every source, even after one fails, so that all their messages show at once.
     for (const source of sources) {
         const object = source.replace(/\.[^.]+$/, '') + '.o';
-        const out = await run(['clang++', '-c', ...compileFlags({ standard, warnings }), source, '-o', object]);
+        const out = await run([
+            'clang++',
+            '-c',
+            ...compileFlags({ standard, warnings }),
+            source,
+            '-o',
+            object,
+        ]);
         if (out?.[object]) {
             tree[object] = out[object];
             objects[object] = source;

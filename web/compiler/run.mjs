@@ -10,52 +10,55 @@ import { createWasi } from './wasi.mjs';
 
 // Retries a call that finds a non-blocking descriptor not ready.
 function retry(call) {
-  for (;;) {
-    try {
-      return call();
-    } catch (error) {
-      if (error.code !== 'EAGAIN') throw error;
-      Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 10);
+    for (;;) {
+        try {
+            return call();
+        } catch (error) {
+            if (error.code !== 'EAGAIN') throw error;
+            Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 10);
+        }
     }
-  }
 }
 
 function read(length) {
-  const bytes = new Uint8Array(length);
-  return bytes.subarray(0, retry(() => fs.readSync(0, bytes, 0, length, null)));
+    const bytes = new Uint8Array(length);
+    return bytes.subarray(
+        0,
+        retry(() => fs.readSync(0, bytes, 0, length, null)),
+    );
 }
 
 function write(fd, bytes) {
-  for (let at = 0; at < bytes.length; ) {
-    at += retry(() => fs.writeSync(fd, bytes, at, bytes.length - at));
-  }
+    for (let at = 0; at < bytes.length;) {
+        at += retry(() => fs.writeSync(fd, bytes, at, bytes.length - at));
+    }
 }
 
 function clock(id) {
-  // 0 is the wall clock; the others count from any fixed moment.
-  const ms = id === 0 ? performance.timeOrigin + performance.now() : performance.now();
-  return BigInt(Math.round(ms * 1e6));
+    // 0 is the wall clock; the others count from any fixed moment.
+    const ms = id === 0 ? performance.timeOrigin + performance.now() : performance.now();
+    return BigInt(Math.round(ms * 1e6));
 }
 
 // getRandomValues fills at most 64 KiB at a time.
 function random(bytes) {
-  for (let at = 0; at < bytes.length; at += 65536) {
-    crypto.getRandomValues(bytes.subarray(at, at + 65536));
-  }
+    for (let at = 0; at < bytes.length; at += 65536) {
+        crypto.getRandomValues(bytes.subarray(at, at + 65536));
+    }
 }
 
 const file = process.argv[2];
 if (!file) {
-  console.error('usage: node run.mjs <program.wasm>');
-  process.exit(2);
+    console.error('usage: node run.mjs <program.wasm>');
+    process.exit(2);
 }
 const name = path.basename(file, '.wasm');
 const wasi = createWasi({
-  args: [name],
-  read,
-  write,
-  clock,
-  random,
+    args: [name],
+    read,
+    write,
+    clock,
+    random,
 });
 const module = await WebAssembly.compile(fs.readFileSync(file));
 const instance = await WebAssembly.instantiate(module, wasi.imports);

@@ -14,7 +14,15 @@ const cases = [
       |                                   ;
 1 error generated.
 `,
-        expect: [{ file: 'main.cpp', line: 3, column: 35, severity: 'error', message: "expected ';' after expression" }],
+        expect: [
+            {
+                file: 'main.cpp',
+                line: 3,
+                column: 35,
+                severity: 'error',
+                message: "expected ';' after expression",
+            },
+        ],
         text: [
             `main.cpp:3:35: error: expected ';' after expression
     3 |     std::cout << "hi" << std::endl
@@ -32,7 +40,15 @@ const cases = [
       |                 ;
 1 error generated.
 `,
-        expect: [{ file: 'lib.h', line: 3, column: 17, severity: 'error', message: "expected ';' after return statement" }],
+        expect: [
+            {
+                file: 'lib.h',
+                line: 3,
+                column: 17,
+                severity: 'error',
+                message: "expected ';' after return statement",
+            },
+        ],
         text: [
             `In file included from main.cpp:1:
 ./lib.h:3:17: error: expected ';' after return statement
@@ -217,7 +233,15 @@ main.cpp:4:9: note: previous declaration is here
 >>> defined in lib.o
 >>> defined in main.o
 `,
-        expect: [{ file: 'lib.cpp', line: null, column: null, severity: 'error', message: 'duplicate symbol: g()' }],
+        expect: [
+            {
+                file: 'lib.cpp',
+                line: null,
+                column: null,
+                severity: 'error',
+                message: 'duplicate symbol: g()',
+            },
+        ],
         text: [
             `wasm-ld: error: duplicate symbol: g()
 >>> defined in lib.o
@@ -232,7 +256,9 @@ clang version 22.1.0 (https://codeberg.org/YoWASP/llvm-project 9560ae0f2cc440e4f
 Target: wasm32-unknown-wasip1
 Thread model: posix
 `,
-        expect: [{ file: null, line: null, column: null, severity: 'error', message: "unknown argument: '-foo'" }],
+        expect: [
+            { file: null, line: null, column: null, severity: 'error', message: "unknown argument: '-foo'" },
+        ],
         text: ["clang++: error: unknown argument: '-foo'"],
     },
     {
@@ -250,6 +276,10 @@ for (const c of cases) {
             got.map(({ text, ...entry }) => entry),
             c.expect,
         );
-        if (c.text) assert.deepEqual(got.map((entry) => entry.text), c.text);
+        if (c.text)
+            assert.deepEqual(
+                got.map((entry) => entry.text),
+                c.text,
+            );
     });
 }

@@ -209,7 +209,11 @@ for (const c of cases) {
         assert.ok(result.ok, result.log);
         const program = path.join(scratch, 'snippet.wasm');
         fs.writeFileSync(program, result.wasm);
-        const r = spawnSync(process.execPath, [RUN, program], { encoding: 'utf8', input: '', timeout: 60000 });
+        const r = spawnSync(process.execPath, [RUN, program], {
+            encoding: 'utf8',
+            input: '',
+            timeout: 60000,
+        });
         if (c.stdout !== undefined) assert.equal(r.stdout, c.stdout);
         if (c.stderr !== undefined) assert.equal(r.stderr, c.stderr);
         c.check?.(r);
