@@ -9,8 +9,8 @@ import { parseDiagnostics } from './diagnostics.mjs';
 export const EXCEPTIONS = ['-fwasm-exceptions', '-mllvm', '-wasm-use-legacy-eh=true'];
 
 // The level hardly changes the time, which goes to parsing the library's headers (measured
-// under Node.js: a one-file program takes about 2.9 s of CPU at -O0, -O1 and -O2 alike), so
-// the programs get the native build's -O2.
+// under Node.js: 2.3 to 2.9 s for a one-file program at -O0, -O1 and -O2 alike, 0.3 s of it
+// the link), so the programs get the native build's -O2.
 export const OPTIMIZATION = '-O2';
 
 export const STACK_SIZE = 4 * 1024 * 1024;
