@@ -13,11 +13,24 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { before, test } from 'node:test';
 import { build } from '../build.mjs';
 import { loadRuntime } from '../runtime.mjs';
+import { createWasi } from '../wasi.mjs';
 
 const RUN = fileURLToPath(new URL('../run.mjs', import.meta.url));
 const scratch = process.env.DEMO_SCRATCH;
 
 const cases = [
+    {
+        // So that the C library buffers output by lines, as at a terminal.
+        name: "the standard streams are terminals, and the first argument is the program's name",
+        source: `#include <cstdio>
+#include <unistd.h>
+int main(int, char** argv) {
+    std::printf("%s %d %d %d\\n", argv[0], isatty(0), isatty(1), isatty(2));
+}
+`,
+        stdout: 'snippet 1 1 1\n',
+        exit: 0,
+    },
     {
         name: 'a 1 GiB new throws bad_alloc, beyond the memory limit',
         // The pointer is kept where the optimiser cannot see, or it might leave out the allocation.
@@ -195,20 +208,25 @@ before(async () => {
     fs.mkdirSync(scratch, { recursive: true });
 });
 
+// Builds a snippet, which must give no diagnostic under the native warnings.
+async function built(source, extraWarnings = []) {
+    const result = await build({
+        clang,
+        runtime,
+        files: { 'main.cpp': source },
+        sources: ['main.cpp'],
+        standard: 17,
+        warnings: [...warnings, ...extraWarnings],
+    });
+    assert.deepEqual(result.diagnostics, [], result.log);
+    assert.ok(result.ok, result.log);
+    return result.wasm;
+}
+
 for (const c of cases) {
     test(c.name, async () => {
-        const result = await build({
-            clang,
-            runtime,
-            files: { 'main.cpp': c.source },
-            sources: ['main.cpp'],
-            standard: 17,
-            warnings: [...warnings, ...(c.warnings ?? [])],
-        });
-        assert.deepEqual(result.diagnostics, [], result.log);
-        assert.ok(result.ok, result.log);
         const program = path.join(scratch, 'snippet.wasm');
-        fs.writeFileSync(program, result.wasm);
+        fs.writeFileSync(program, await built(c.source, c.warnings));
         const r = spawnSync(process.execPath, [RUN, program], {
             encoding: 'utf8',
             input: '',
@@ -221,3 +239,35 @@ for (const c of cases) {
         else assert.equal(r.status, c.exit, r.stderr);
     });
 }
+
+// What the page does to compare two builds: the same clock and the same random source give the
+// same run.
+test('the clock and the random source are the ones given', async () => {
+    const module = await WebAssembly.compile(
+        await built(`#include <ctime>
+#include <iostream>
+#include <random>
+int main() {
+    std::random_device device;
+    std::cout << std::time(nullptr) << ' ' << device() << ' ' << device() << '\\n';
+}
+`),
+    );
+    const run = async (seconds, byte) => {
+        let out = '';
+        const wasi = createWasi({
+            args: ['snippet'],
+            read: () => new Uint8Array(0),
+            write: (fd, bytes) => (out += new TextDecoder().decode(bytes)),
+            clock: () => BigInt(seconds) * 1000000000n,
+            random: (bytes) => bytes.fill(byte),
+        });
+        const end = await wasi.run(await WebAssembly.instantiate(module, wasi.imports));
+        assert.deepEqual(end, { exit: 0 });
+        return out;
+    };
+    const first = await run(1100000000, 1);
+    assert.equal(first, '1100000000 16843009 16843009\n');
+    assert.equal(await run(1100000000, 1), first);
+    assert.equal(await run(1200000000, 2), '1200000000 33686018 33686018\n');
+});
