@@ -31,7 +31,8 @@ export function compileFlags({ standard, warnings }) {
 
 export const LINK_FLAGS = [
     OPTIMIZATION,
-    // The stack below the data, so that a stack overflow traps instead of overwriting it.
+    // The stack below the data, so that a stack overflow traps instead of overwriting it
+    // (wasm-ld 22 does so by default; named here since the page relies on it).
     '-Wl,--stack-first',
     `-Wl,-z,stack-size=${STACK_SIZE}`,
     // A ceiling on memory, so that a huge allocation fails with bad_alloc and leaves the tab be.
