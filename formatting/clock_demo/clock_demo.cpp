@@ -44,8 +44,12 @@ int main() {
         std::cout << "\nKaracsony\t\t" << std::asctime(&karacsony) << std::endl;
     }
 
+    // strftime returns 0 where the text does not fit or the C library does not know the
+    // format (wasi-libc does not know %#c); the buffer is then undefined, so nothing is shown.
     helyi = std::localtime(&most);
-    std::strftime(puffer, PUFFER_MERET, "Ma %Y. %B %d. %A van.\n", helyi);
+    if (std::strftime(puffer, PUFFER_MERET, "Ma %Y. %B %d. %A van.\n", helyi) == 0) {
+        puffer[0] = '\0';
+    }
     std::cout << puffer << std::endl;
 
     for (int i = 0; i < N_MAGYAR_LOCALE; ++i) {
@@ -53,13 +57,15 @@ int main() {
     }
 
     // Same breakdown as before: only the month and day names change.
-    std::strftime(puffer, PUFFER_MERET, "Ma %Y. %B %d. %A van.\n", helyi);
+    if (std::strftime(puffer, PUFFER_MERET, "Ma %Y. %B %d. %A van.\n", helyi) == 0) {
+        puffer[0] = '\0';
+    }
     std::cout << puffer << std::endl;
 
     // %#c is the long date form on Windows; glibc reads # as a case flag, which GCC warns about.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
-    std::strftime(puffer, PUFFER_MERET, "%#c || %c\n", helyi);
+    if (std::strftime(puffer, PUFFER_MERET, "%#c || %c\n", helyi) == 0) puffer[0] = '\0';
 #pragma GCC diagnostic pop
     std::cout << puffer << std::endl;
 

@@ -62,7 +62,7 @@ TEST_P(Fails, WithTheMessageThenWaitsAndExitsWithMinusOne) {
     if (kAsan && ReachesTheAllocator(GetParam())) {
         GTEST_SKIP() << "AddressSanitizer stops the program instead of throwing bad_alloc";
     }
-    if ((console::windows_programs() || console::web_programs()) &&
+    if ((console::windows_programs() || console::web_programs() || console::wasi_programs()) &&
         std::strtoll(GetParam(), nullptr, 10) > std::numeric_limits<std::int32_t>::max()) {
         // A long has 32 bits on Windows and in WebAssembly: there this size is out of range, so
         // it is bad input. No count such a long holds is beyond every machine (2^31 - 1 ints

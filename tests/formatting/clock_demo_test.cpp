@@ -110,6 +110,16 @@ bool MachineHasHungarianLocale() {
     return found;
 }
 
+// The program writes 16 lines. In the in-page build, wasi-libc's strftime does not know %#c: the
+// program then prints an empty text in place of the formatted line, whose own line end goes too.
+const std::size_t kLines = console::wasi_programs() ? 15 : 16;
+
+// The in-page build has no time zone (WASI gives it none): its local time is universal time.
+std::string LocalText(time_t seconds) {
+    return Strip(console::wasi_programs() ? std::asctime(std::gmtime(&seconds))
+                                          : std::ctime(&seconds));
+}
+
 console::Result RunIn(const char* tz) {
     ScopedEnv zone("TZ", tz);
     return console::run(DEMO_PROGRAM);
@@ -128,8 +138,10 @@ TEST(ClockDemo, PrintsSixteenLinesThenWaitsForEnter) {
 
     ASSERT_EQ(r.out.back(), '\n') << r;
     auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 16u) << r;
-    for (int i = 1; i < 16; i += 2) EXPECT_EQ(lines[i], "") << "line " << i + 1 << "\n" << r;
+    ASSERT_EQ(lines.size(), kLines) << r;
+    for (std::size_t i = 1; i < kLines; i += 2) {
+        EXPECT_EQ(lines[i], "") << "line " << i + 1 << "\n" << r;
+    }
 
     struct {
         int line;
@@ -154,7 +166,11 @@ TEST(ClockDemo, PrintsSixteenLinesThenWaitsForEnter) {
     EXPECT_EQ(lines[0].substr(lines[0].size() - 10), " masodperc");
     EXPECT_EQ(lines[10].substr(lines[10].size() - 5), " van.");
     EXPECT_EQ(lines[12].substr(lines[12].size() - 5), " van.");
-    EXPECT_NE(lines[14].find(" || "), std::string::npos) << console::escaped(lines[14]);
+    if (console::wasi_programs()) {
+        EXPECT_EQ(lines[14], "");
+    } else {
+        EXPECT_NE(lines[14].find(" || "), std::string::npos) << console::escaped(lines[14]);
+    }
 }
 
 TEST(ClockDemo, TellsTheCurrentTimeInEveryForm) {
@@ -165,7 +181,7 @@ TEST(ClockDemo, TellsTheCurrentTimeInEveryForm) {
     time_t after = std::time(nullptr);
     ASSERT_EQ(r.exit_code, 0) << r;
     auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 16u) << r;
+    ASSERT_EQ(lines.size(), kLines) << r;
 
     std::string digits = lines[0].substr(kSecondsLabel.size());
     digits = digits.substr(0, digits.size() - 10);
@@ -175,9 +191,11 @@ TEST(ClockDemo, TellsTheCurrentTimeInEveryForm) {
     EXPECT_GE(seconds, before);
     EXPECT_LE(seconds, after);
 
-    EXPECT_EQ(lines[2], kLocalLabel + Strip(std::ctime(&seconds)));
+    EXPECT_EQ(lines[2], kLocalLabel + LocalText(seconds));
     EXPECT_EQ(lines[4], kGreenwichLabel + Strip(std::asctime(std::gmtime(&seconds))));
-    EXPECT_NE(lines[2].substr(kLocalLabel.size()), lines[4].substr(kGreenwichLabel.size()));
+    if (!console::wasi_programs()) {
+        EXPECT_NE(lines[2].substr(kLocalLabel.size()), lines[4].substr(kGreenwichLabel.size()));
+    }
     // The time of day is the one inside the local text form.
     EXPECT_EQ(lines[6], kTimeLabel + lines[2].substr(kLocalLabel.size() + 11, 8));
 }
@@ -185,7 +203,7 @@ TEST(ClockDemo, TellsTheCurrentTimeInEveryForm) {
 void ExpectChristmasAtNoon(const char* tz) {
     auto r = RunIn(tz);
     auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 16u) << "TZ=" << tz << "\n" << r;
+    ASSERT_EQ(lines.size(), kLines) << "TZ=" << tz << "\n" << r;
     EXPECT_EQ(lines[7], "") << "TZ=" << tz;
     EXPECT_EQ(lines[8], kChristmas) << "TZ=" << tz;
     EXPECT_EQ(lines[9], "") << "TZ=" << tz;
@@ -214,6 +232,7 @@ TEST(ClockDemo, ChristmasIsNoonInZonesWithSummerTime) {
     // The WebAssembly programs take the time zone from Node.js, which reads TZ as a zone name
     // only: these rules would leave them in UTC, and the test would prove nothing.
     if (console::web_programs()) GTEST_SKIP() << "TZ cannot give these rules under Node.js";
+    if (console::wasi_programs()) GTEST_SKIP() << "the in-page build has no time zone";
     // The rules of Budapest (summer time, but not in December) and of Sydney (summer time in
     // December), written out so that no zone database is needed.
     struct {
@@ -236,7 +255,7 @@ TEST(ClockDemo, ChristmasIsNoonInZonesWithSummerTime) {
 TEST(ClockDemo, TodayInTheDefaultLocaleHasEnglishNames) {
     auto r = RunIn("UTC0");
     auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 16u) << r;
+    ASSERT_EQ(lines.size(), kLines) << r;
     std::string now = lines[2].substr(kLocalLabel.size());
     EXPECT_EQ(lines[10], DateLine(now, kEnglishMonths, kEnglishDays));
 }
@@ -248,8 +267,12 @@ TEST(ClockDemo, WithoutAHungarianLocaleKeepsTheDefaultOne) {
     auto r = RunIn("UTC0");
     ASSERT_EQ(r.exit_code, 0) << r;
     auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 16u) << r;
+    ASSERT_EQ(lines.size(), kLines) << r;
     EXPECT_EQ(lines[12], lines[10]);
+    if (console::wasi_programs()) {
+        EXPECT_EQ(lines[14], "");
+        return;
+    }
     // %c of the default locale is the standard text form.
     std::string now = lines[2].substr(kLocalLabel.size());
     std::string::size_type bar = lines[14].find(" || ");
@@ -259,20 +282,21 @@ TEST(ClockDemo, WithoutAHungarianLocaleKeepsTheDefaultOne) {
 }
 
 TEST(ClockDemo, TodayInHungarianHasHungarianNames) {
-    if (!console::windows_programs() && !console::web_programs() && !MachineHasHungarianLocale()) {
+    if (!console::windows_programs() && !console::web_programs() && !console::wasi_programs() &&
+        !MachineHasHungarianLocale()) {
         GTEST_SKIP() << "No Hungarian locale on this machine; generate one with "
                         "`localedef -i hu_HU -f UTF-8 hu_HU.UTF-8` (as root).";
     }
     auto r = RunIn("UTC0");
     ASSERT_EQ(r.exit_code, 0) << r;
     auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 16u) << r;
+    ASSERT_EQ(lines.size(), kLines) << r;
     std::string now = lines[2].substr(kLocalLabel.size());
     EXPECT_EQ(lines[10], DateLine(now, kEnglishMonths, kEnglishDays));
     if (console::windows_programs()) {
         EXPECT_EQ(lines[12], DateLine(now, kHungarianMonths1250, kHungarianDays1250));
-    } else if (console::web_programs()) {
-        // WebAssembly's C library accepts any locale name but holds only the English names.
+    } else if (console::web_programs() || console::wasi_programs()) {
+        // WebAssembly's C libraries accept any locale name but hold only the English names.
         EXPECT_EQ(lines[12], DateLine(now, kEnglishMonths, kEnglishDays));
     } else {
         EXPECT_EQ(lines[12], DateLine(now, kHungarianMonths, kHungarianDays));

@@ -93,12 +93,16 @@ bool web_programs() {
     return std::getenv("DEMO_WEB") != nullptr;
 }
 
+bool wasi_programs() {
+    return std::getenv("DEMO_WASI") != nullptr;
+}
+
 bool other_c_library() {
-    return windows_programs() || web_programs();
+    return windows_programs() || web_programs() || wasi_programs();
 }
 
 bool libcxx_programs() {
-    return std::getenv("DEMO_LIBCXX") != nullptr || web_programs();
+    return std::getenv("DEMO_LIBCXX") != nullptr || web_programs() || wasi_programs();
 }
 
 Session::Session(const std::string& path) {

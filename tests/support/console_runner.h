@@ -38,13 +38,18 @@ bool windows_programs();
 // set, as the node test preset does).
 bool web_programs();
 
+// True when the programs under test are the in-page compiler's WebAssembly build (Clang in
+// WebAssembly, wasi-libc and libc++ 22), started by its WASI launcher under Node.js (DEMO_WASI
+// is set, as the inpage test preset does).
+bool wasi_programs();
+
 // True when the programs under test use another C library than the test itself, so that the
-// same srand seed gives them other rand numbers: Windows executables (DEMO_WINDOWS) and the
-// WebAssembly build under Node.js (DEMO_WEB). A build with libc++ still uses the system's.
+// same srand seed gives them other rand numbers: Windows executables (DEMO_WINDOWS) and both
+// WebAssembly builds (DEMO_WEB, DEMO_WASI). A build with libc++ still uses the system's.
 bool other_c_library();
 
 // True when the programs under test were built with LLVM's libc++ (DEMO_LIBCXX is set, as the
-// libcxx test preset does, or they are the WebAssembly build, whose standard library is
+// libcxx test preset does, or they are one of the WebAssembly builds, whose standard library is
 // libc++), whose number extraction differs from libstdc++'s in a few inputs.
 bool libcxx_programs();
 
