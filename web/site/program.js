@@ -5,6 +5,7 @@ import { Renderer, RED, PLAIN } from './render.js';
 import { LineEditor } from './line.js';
 import { setUpTabs } from './tabs.js';
 import { endText } from './ends.js';
+import { setUpEditing } from './edit.js';
 
 const view = document.querySelector('main.program');
 const program = view.dataset.program;
@@ -47,6 +48,7 @@ function missing() {
 }
 
 let worker = null; // the running program's worker; messages from any other are ignored
+let built = null; // the module that an edit built, run in place of the prebuilt program
 let renderers;
 let editor;
 let terminal = null;
@@ -65,7 +67,9 @@ function start() {
     Object.assign(record, fresh());
     renderers = { 1: new Renderer('', flashBell), 2: new Renderer(RED, flashBell) };
     editor = new LineEditor();
-    const current = new Worker(new URL('worker.js', import.meta.url));
+    const current = built
+        ? new Worker(new URL('wasi-worker.js', import.meta.url), { type: 'module' })
+        : new Worker(new URL('worker.js', import.meta.url));
     worker = current;
     setState('loading', 'Loading the program...');
     // In order, once the terminal is there to show them.
@@ -75,7 +79,8 @@ function start() {
         event.preventDefault();
         handle(event, () => end({ how: 'failed', reason: event.message || 'its worker failed' }));
     };
-    current.postMessage({ type: 'start', program, bin: new URL('../bin/', import.meta.url).href });
+    if (built) current.postMessage({ type: 'start', name: program, wasm: built });
+    else current.postMessage({ type: 'start', program, bin: new URL('../bin/', import.meta.url).href });
 }
 
 // ---- The terminal --------------------------------------------------------------------------
@@ -205,11 +210,22 @@ buttons.eof.addEventListener('click', () => {
     terminal?.focus();
 });
 buttons.stop.addEventListener('click', () => typed('\x03'));
-buttons.again.addEventListener('click', () => {
+function runAgain() {
     start();
     clearScreen();
     terminal.focus();
-});
+}
+buttons.again.addEventListener('click', runAgain);
+
+// An edit's build runs in the same console, and Run again runs it again, until the next build.
+function runBuilt(wasm) {
+    built = wasm;
+    if (worker !== null) {
+        worker.terminate();
+        worker = null;
+    }
+    terminalReady.then(runAgain);
+}
 
 // ---- Start ---------------------------------------------------------------------------------
 
@@ -220,6 +236,7 @@ if (lacking) {
 } else {
     start();
     terminalReady = makeTerminal();
+    setUpEditing({ program, runBuilt });
     terminalReady.catch((error) => {
         worker?.terminate();
         worker = null;
