@@ -8,16 +8,18 @@ const RUN_LIMIT_MS = 10000; // a run that has not ended by then is stopped
 export function runToEnd(wasm, { name, input, clock, seed }) {
     return new Promise((resolve) => {
         const worker = new Worker(new URL('wasi-worker.js', import.meta.url), { type: 'module' });
-        const chunks = [];
+        const chunks = []; // [fd, bytes] in order
+        const bytes = (fds) => new Uint8Array(chunks.filter(([fd]) => fds.includes(fd)).flatMap(([, c]) => [...c]));
         const done = (end) => {
             clearTimeout(timer);
             worker.terminate();
-            resolve({ text: new TextDecoder().decode(new Uint8Array(chunks.flatMap((c) => [...c]))), end });
+            const text = new TextDecoder().decode(bytes([1, 2]));
+            resolve({ text, out: bytes([1]), err: bytes([2]), end });
         };
         const timer = setTimeout(() => done({ how: 'stopped', reason: `still running after ${RUN_LIMIT_MS / 1000} s` }), RUN_LIMIT_MS);
         worker.onmessage = ({ data }) => {
             if (data.type === 'output') {
-                chunks.push(data.bytes);
+                chunks.push([data.fd, data.bytes]);
                 worker.postMessage({ type: 'ack', count: data.bytes.length });
             } else if (data.type === 'end') {
                 done(data);
@@ -54,7 +56,20 @@ export function alignLines(a, b) {
         else if (j < m && (i === n || common[i][j + 1] >= common[i + 1][j])) rows.push([null, b[j++]]);
         else rows.push([a[i++], null]);
     }
-    return rows;
+    // A run of lines only on the left next to a run only on the right: changed lines, paired.
+    const paired = [];
+    for (let k = 0; k < rows.length; ) {
+        const left = [];
+        const right = [];
+        while (k < rows.length && (rows[k][0] === null || rows[k][1] === null)) {
+            if (rows[k][1] === null) left.push(rows[k][0]);
+            else right.push(rows[k][1]);
+            k += 1;
+        }
+        for (let p = 0; p < Math.max(left.length, right.length); p++) paired.push([left[p] ?? null, right[p] ?? null]);
+        if (k < rows.length && left.length + right.length === 0) paired.push(rows[k++]);
+    }
+    return paired;
 }
 
 const endNote = (end) =>

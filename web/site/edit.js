@@ -2,7 +2,7 @@
 // in-page compiler in a worker of its own, its messages marked in the editor, and the result run
 // in the same console. Edits are kept in the browser's storage per program; a link can carry
 // them; the edited program can be compared with the original on the same input.
-import { compareRuns } from './compare.js';
+import { compareRuns, runToEnd } from './compare.js';
 
 const STORAGE_PREFIX = 'demo-edit:';
 export const LINK_LIMIT = 32000; // characters of a shared link's fragment, at most
@@ -180,6 +180,7 @@ export function setUpEditing({ program, runBuilt }) {
                 label: `${file.name}, editable`,
             });
         }
+        window.demoEdit.editors = editors;
         document.querySelector('main.program').dataset.editing = 'true';
         ui.compareInput.value = spec.dialogue;
         ui.compareInputBox.hidden = false;
@@ -262,8 +263,9 @@ export function setUpEditing({ program, runBuilt }) {
         ui.build.disabled = false;
         ui.cancel.hidden = true;
         ui.progress.hidden = true;
-        window.demoEdit.last = { ok: result.ok, diagnostics: result.diagnostics ?? [], ms: result.ms };
+        const outcome = { ok: Boolean(result.ok), diagnostics: result.diagnostics ?? [], ms: result.ms };
         if (result.type === 'failed') {
+            window.demoEdit.last = outcome;
             compiler?.terminate();
             compiler = null;
             say(`The compiler failed: ${result.reason}`);
@@ -273,11 +275,13 @@ export function setUpEditing({ program, runBuilt }) {
         const errors = result.diagnostics.filter((d) => d.severity === 'error').length;
         if (!result.ok) {
             say(`The build failed${errors ? ` with ${errors} error${errors > 1 ? 's' : ''}` : ''}: nothing was run.`);
+            window.demoEdit.last = outcome;
             return;
         }
         lastBuild = { texts: building, wasm: result.wasm };
         say(`Built in ${(result.ms / 1000).toFixed(1)} s: running it in the console.`);
         runBuilt(result.wasm);
+        window.demoEdit.last = outcome;
     }
 
     function showMessages({ log, diagnostics }) {
@@ -370,7 +374,7 @@ export function setUpEditing({ program, runBuilt }) {
     }
 
     // Builds the given texts with the page's compiler; resolves to the build's result.
-    function buildOnce(files) {
+    function buildOnce(files, settings = spec) {
         return new Promise((resolve) => {
             const id = ++buildId;
             const worker = compilerWorker();
@@ -384,16 +388,27 @@ export function setUpEditing({ program, runBuilt }) {
                 type: 'build',
                 id,
                 files: Object.entries(files).map(([name, text]) => ({ name, text })),
-                sources: spec.sources,
-                standard: spec.standard,
-                warnings: spec.warnings,
+                sources: settings.sources,
+                standard: settings.standard,
+                warnings: settings.warnings,
             });
         });
     }
 
     // ---- Wiring --------------------------------------------------------------------------------
 
-    window.demoEdit = { builds: 0, last: null, open, build, cancel, buildOnce: (f) => buildOnce(f) };
+    // What the tests drive: the page's own build and run, without the editor.
+    window.demoEdit = {
+        builds: 0,
+        last: null,
+        // Builds another program of the collection, unchanged, with its own settings.
+        buildProgram: async (name) => {
+            const settings = await fetch(new URL(`programs/${name}.json`, import.meta.url)).then((r) => r.json());
+            const result = await buildOnce(Object.fromEntries(settings.files.map((f) => [f.name, f.text])), settings);
+            return { ...result, dialogue: settings.dialogue };
+        },
+        runToEnd,
+    };
     ui.edit.addEventListener('click', () => open(saved() ?? {}).catch((e) => say(`Editing could not start: ${e.message}`)));
     ui.build.addEventListener('click', build);
     ui.cancel.addEventListener('click', cancel);
