@@ -9,14 +9,18 @@ export function runToEnd(wasm, { name, input, clock, seed }) {
     return new Promise((resolve) => {
         const worker = new Worker(new URL('wasi-worker.js', import.meta.url), { type: 'module' });
         const chunks = []; // [fd, bytes] in order
-        const bytes = (fds) => new Uint8Array(chunks.filter(([fd]) => fds.includes(fd)).flatMap(([, c]) => [...c]));
+        const bytes = (fds) =>
+            new Uint8Array(chunks.filter(([fd]) => fds.includes(fd)).flatMap(([, c]) => [...c]));
         const done = (end) => {
             clearTimeout(timer);
             worker.terminate();
             const text = new TextDecoder().decode(bytes([1, 2]));
             resolve({ text, out: bytes([1]), err: bytes([2]), end });
         };
-        const timer = setTimeout(() => done({ how: 'stopped', reason: `still running after ${RUN_LIMIT_MS / 1000} s` }), RUN_LIMIT_MS);
+        const timer = setTimeout(
+            () => done({ how: 'stopped', reason: `still running after ${RUN_LIMIT_MS / 1000} s` }),
+            RUN_LIMIT_MS,
+        );
         worker.onmessage = ({ data }) => {
             if (data.type === 'output') {
                 chunks.push([data.fd, data.bytes]);
@@ -45,7 +49,8 @@ export function alignLines(a, b) {
     const common = Array.from({ length: n + 1 }, () => new Uint32Array(m + 1));
     for (let i = n - 1; i >= 0; i--) {
         for (let j = m - 1; j >= 0; j--) {
-            common[i][j] = a[i] === b[j] ? common[i + 1][j + 1] + 1 : Math.max(common[i + 1][j], common[i][j + 1]);
+            common[i][j] =
+                a[i] === b[j] ? common[i + 1][j + 1] + 1 : Math.max(common[i + 1][j], common[i][j + 1]);
         }
     }
     const rows = [];
@@ -58,7 +63,7 @@ export function alignLines(a, b) {
     }
     // A run of lines only on the left next to a run only on the right: changed lines, paired.
     const paired = [];
-    for (let k = 0; k < rows.length; ) {
+    for (let k = 0; k < rows.length;) {
         const left = [];
         const right = [];
         while (k < rows.length && (rows[k][0] === null || rows[k][1] === null)) {
@@ -66,7 +71,8 @@ export function alignLines(a, b) {
             else right.push(rows[k][1]);
             k += 1;
         }
-        for (let p = 0; p < Math.max(left.length, right.length); p++) paired.push([left[p] ?? null, right[p] ?? null]);
+        for (let p = 0; p < Math.max(left.length, right.length); p++)
+            paired.push([left[p] ?? null, right[p] ?? null]);
         if (k < rows.length && left.length + right.length === 0) paired.push(rows[k++]);
     }
     return paired;
@@ -114,14 +120,21 @@ export async function compareRuns({ program, spec, original, edited, buildWith, 
     if (!second.ok) return say('The edit does not build: Build shows why.');
     say('Running both...');
     // The same clock start and the same random seed for both.
-    const same = { name: program, input: input ?? spec.dialogue ?? '', clock: Date.now(), seed: (Math.random() * 2 ** 32) >>> 0 };
+    const same = {
+        name: program,
+        input: input ?? spec.dialogue ?? '',
+        clock: Date.now(),
+        seed: (Math.random() * 2 ** 32) >>> 0,
+    };
     const [left, right] = await Promise.all([runToEnd(first.wasm, same), runToEnd(second.wasm, same)]);
     const { element, differences } = table(left, right);
     out.textContent = '';
     const summary = document.createElement('p');
     summary.className = 'summary';
     summary.textContent =
-        differences === 0 ? 'No difference: both wrote the same and ended alike.' : `${differences} line${differences > 1 ? 's' : ''} differ.`;
+        differences === 0
+            ? 'No difference: both wrote the same and ended alike.'
+            : `${differences} line${differences > 1 ? 's' : ''} differ.`;
     out.dataset.differences = String(differences);
     out.append(summary, element);
 }

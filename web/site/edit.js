@@ -16,7 +16,9 @@ const megabytes = (bytes) => `${(bytes / 1e6).toFixed(1)} MB`;
 // ---- Shared links: the changed files, deflated, in the fragment --------------------------------
 
 async function pipeBytes(bytes, transform) {
-    return new Uint8Array(await new Response(new Blob([bytes]).stream().pipeThrough(transform)).arrayBuffer());
+    return new Uint8Array(
+        await new Response(new Blob([bytes]).stream().pipeThrough(transform)).arrayBuffer(),
+    );
 }
 
 function toBase64url(bytes) {
@@ -52,17 +54,22 @@ export async function unpackEdit(payload, program, names) {
             if (size > LINK_TEXT_LIMIT) throw new Error('too large');
             chunks.push(value);
         }
-        edit = JSON.parse(new TextDecoder('utf-8', { fatal: true }).decode(await new Blob(chunks).arrayBuffer()));
+        edit = JSON.parse(
+            new TextDecoder('utf-8', { fatal: true }).decode(await new Blob(chunks).arrayBuffer()),
+        );
     } catch (error) {
-        if (error.message === 'too large') throw new Error(`it unpacks to more than ${megabytes(LINK_TEXT_LIMIT)}`);
+        if (error.message === 'too large')
+            throw new Error(`it unpacks to more than ${megabytes(LINK_TEXT_LIMIT)}`);
         throw new Error('it is damaged');
     }
     if (!edit || typeof edit !== 'object' || typeof edit.files !== 'object' || edit.files === null) {
         throw new Error('it is damaged');
     }
-    if (edit.program !== program) throw new Error(`it is an edit of another program (${String(edit.program)})`);
+    if (edit.program !== program)
+        throw new Error(`it is an edit of another program (${String(edit.program)})`);
     const foreign = Object.keys(edit.files).filter((name) => !names.includes(name));
-    if (foreign.length > 0) throw new Error(`it names files that this program does not have: ${foreign.join(', ')}`);
+    if (foreign.length > 0)
+        throw new Error(`it names files that this program does not have: ${foreign.join(', ')}`);
     if (Object.values(edit.files).some((text) => typeof text !== 'string')) throw new Error('it is damaged');
     return edit.files;
 }
@@ -105,7 +112,8 @@ export function setUpEditing({ program, runBuilt }) {
 
     const say = (text) => (ui.status.textContent = text);
     const texts = () => Object.fromEntries(Object.entries(editors).map(([name, e]) => [name, e.text()]));
-    const changedFiles = (all) => Object.fromEntries(Object.entries(all).filter(([n, t]) => t !== original[n]));
+    const changedFiles = (all) =>
+        Object.fromEntries(Object.entries(all).filter(([n, t]) => t !== original[n]));
     const sameTexts = (a, b) => Object.keys(a).every((n) => a[n] === b[n]);
 
     // ---- Storage -----------------------------------------------------------------------------
@@ -140,7 +148,8 @@ export function setUpEditing({ program, runBuilt }) {
             fetch(new URL(`programs/${program}.json`, import.meta.url)),
             fetch(new URL('compiler/clang/files.json', import.meta.url)),
         ]);
-        if (!specResponse.ok || !listResponse.ok) throw new Error('the editing files are missing from the site');
+        if (!specResponse.ok || !listResponse.ok)
+            throw new Error('the editing files are missing from the site');
         spec = await specResponse.json();
         compilerList = await listResponse.json();
         original = Object.fromEntries(spec.files.map((f) => [f.name, f.text]));
@@ -196,7 +205,9 @@ export function setUpEditing({ program, runBuilt }) {
         const current = texts();
         ui.reset.disabled = Object.keys(changedFiles(current)).length === 0;
         if (lastBuild && !sameTexts(current, lastBuild.texts)) {
-            say('The source has changed since the last build: Run again runs that build, Build (Ctrl+Enter) this one.');
+            say(
+                'The source has changed since the last build: Run again runs that build, Build (Ctrl+Enter) this one.',
+            );
         }
     }
 
@@ -274,7 +285,9 @@ export function setUpEditing({ program, runBuilt }) {
         showMessages(result);
         const errors = result.diagnostics.filter((d) => d.severity === 'error').length;
         if (!result.ok) {
-            say(`The build failed${errors ? ` with ${errors} error${errors > 1 ? 's' : ''}` : ''}: nothing was run.`);
+            say(
+                `The build failed${errors ? ` with ${errors} error${errors > 1 ? 's' : ''}` : ''}: nothing was run.`,
+            );
             window.demoEdit.last = outcome;
             return;
         }
@@ -403,13 +416,20 @@ export function setUpEditing({ program, runBuilt }) {
         last: null,
         // Builds another program of the collection, unchanged, with its own settings.
         buildProgram: async (name) => {
-            const settings = await fetch(new URL(`programs/${name}.json`, import.meta.url)).then((r) => r.json());
-            const result = await buildOnce(Object.fromEntries(settings.files.map((f) => [f.name, f.text])), settings);
+            const settings = await fetch(new URL(`programs/${name}.json`, import.meta.url)).then((r) =>
+                r.json(),
+            );
+            const result = await buildOnce(
+                Object.fromEntries(settings.files.map((f) => [f.name, f.text])),
+                settings,
+            );
             return { ...result, dialogue: settings.dialogue };
         },
         runToEnd,
     };
-    ui.edit.addEventListener('click', () => open(saved() ?? {}).catch((e) => say(`Editing could not start: ${e.message}`)));
+    ui.edit.addEventListener('click', () =>
+        open(saved() ?? {}).catch((e) => say(`Editing could not start: ${e.message}`)),
+    );
     ui.build.addEventListener('click', build);
     ui.cancel.addEventListener('click', cancel);
     ui.reset.addEventListener('click', reset);

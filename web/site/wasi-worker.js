@@ -82,7 +82,8 @@ function makeClock(fixed) {
 function makeRandom(seed) {
     if (seed === undefined) {
         return (bytes) => {
-            for (let at = 0; at < bytes.length; at += 65536) crypto.getRandomValues(bytes.subarray(at, at + 65536));
+            for (let at = 0; at < bytes.length; at += 65536)
+                crypto.getRandomValues(bytes.subarray(at, at + 65536));
         };
     }
     let x = seed >>> 0 || 1;
@@ -134,7 +135,9 @@ async function start({ wasm, name, clock, seed }) {
 self.onmessage = ({ data: message }) => {
     switch (message.type) {
         case 'start':
-            start(message).catch((error) => report({ how: 'failed', reason: String(error?.message || error) }));
+            start(message).catch((error) =>
+                report({ how: 'failed', reason: String(error?.message || error) }),
+            );
             return;
         case 'ack':
             acknowledge(message.count);

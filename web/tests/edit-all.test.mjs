@@ -52,8 +52,16 @@ for (const { name: program } of h.catalogue()) {
             ]);
             if (Buffer.from(run.out).equals(oracle.out) || --tries === 0) break;
         }
-        assert.equal(Buffer.from(run.out).toString('latin1'), oracle.out.toString('latin1'), 'standard output');
-        assert.equal(Buffer.from(run.err).toString('latin1'), oracle.err.toString('latin1'), 'standard error');
+        assert.equal(
+            Buffer.from(run.out).toString('latin1'),
+            oracle.out.toString('latin1'),
+            'standard output',
+        );
+        assert.equal(
+            Buffer.from(run.err).toString('latin1'),
+            oracle.err.toString('latin1'),
+            'standard error',
+        );
         assert.equal(run.end.how, 'exit', JSON.stringify(run.end));
         assert.equal(run.end.code & 0xff, oracle.code, 'exit code');
     });

@@ -63,7 +63,8 @@ async function dialogue(page, input) {
     return state;
 }
 
-const compilerFiles = (requests) => requests.filter((p) => p.includes('/compiler/clang/') && p.endsWith('.gz'));
+const compilerFiles = (requests) =>
+    requests.filter((p) => p.includes('/compiler/clang/') && p.endsWith('.gz'));
 
 test('the editor and the compiler load only on Edit; the compiler once, for every program', async () => {
     const page = await view('Gyok');
@@ -74,7 +75,9 @@ test('the editor and the compiler load only on Edit; the compiler once, for ever
     );
     await edit(page);
     assert.ok(page.requests.some((p) => p.endsWith('/editor.js')));
-    const { total } = await page.evaluate(() => fetch('assets/compiler/clang/files.json').then((r) => r.json()));
+    const { total } = await page.evaluate(() =>
+        fetch('assets/compiler/clang/files.json').then((r) => r.json()),
+    );
     assert.match(await page.textContent('#edit-note'), new RegExp(`${(total / 1e6).toFixed(1)} MB`));
     assert.ok(total <= 30e6, `the compiler is ${total} bytes compressed`);
     assert.deepEqual(compilerFiles(page.requests), [], 'the compiler loads on the first build, not on Edit');
@@ -124,7 +127,6 @@ test('compiler messages are marked at their line, a header included, and a faile
         assert.equal(result.ok, false, file);
         const error = result.diagnostics.find((d) => d.severity === 'error');
         assert.deepEqual([error.file, error.line], [file, at], JSON.stringify(error));
-        await page.locator(`[data-file="${file}"]`).waitFor();
         const panel = page.locator(`[role="tab"]`, { hasText: file });
         await panel.click();
         assert.ok((await page.locator('.cm-lintRange-error').count()) > 0, `${file}: the error is marked`);
@@ -133,7 +135,11 @@ test('compiler messages are marked at their line, a header included, and a faile
         await replace(page, file, source);
     }
     // A link error: a function declared and called, never defined.
-    await replace(page, 'owning_array_demo.cpp', 'void nincs_ilyen();\n' + cpp.replace(/(int main\(\)\s*\{)/, '$1 nincs_ilyen();'));
+    await replace(
+        page,
+        'owning_array_demo.cpp',
+        'void nincs_ilyen();\n' + cpp.replace(/(int main\(\)\s*\{)/, '$1 nincs_ilyen();'),
+    );
     const linked = await build(page);
     assert.equal(linked.ok, false);
     assert.match(await page.textContent('#messages'), /undefined symbol: nincs_ilyen/);
@@ -192,7 +198,11 @@ test('endless recursion and a huge new end with a report; an endless loop stops 
         const record = await h.record(page);
         assert.ok(expect(record, await h.screen(page)), `${name}: ${JSON.stringify(record.end)}`);
     }
-    await replace(page, 'Gyok.cpp', source.replace(/(int main\(\)\s*\{)/, '$1 for (volatile int i = 0;; i = i + 1) {}'));
+    await replace(
+        page,
+        'Gyok.cpp',
+        source.replace(/(int main\(\)\s*\{)/, '$1 for (volatile int i = 0;; i = i + 1) {}'),
+    );
     assert.equal((await build(page)).ok, true);
     await page.waitForFunction(() => document.querySelector('main.program').dataset.state === 'running');
     await page.locator('.xterm-helper-textarea').focus();
@@ -307,14 +317,21 @@ test('Compare shows the changed line, and no difference for an unchanged program
     await page.click('#compare');
     await page.waitForSelector('#comparison[data-differences]', { timeout: BUILD_TIMEOUT });
     assert.equal(await page.getAttribute('#comparison', 'data-differences'), '1');
-    assert.deepEqual(await page.locator('#comparison tr.differs td').allTextContents(), ['Gyokvonas', 'Gyokvonal']);
+    assert.deepEqual(await page.locator('#comparison tr.differs td').allTextContents(), [
+        'Gyokvonas',
+        'Gyokvonal',
+    ]);
     await page.click('#reset');
     await page.screenshot({ path: `${process.env.DEMO_SCREENSHOTS}/edit-compare-wide.png`, fullPage: false });
     await page.close();
 });
 
 test('the edit view at phone size', async () => {
-    const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    const phone = await browser.newContext({
+        viewport: { width: 390, height: 844 },
+        isMobile: true,
+        hasTouch: true,
+    });
     const page = await view('owning_array_demo', { owner: phone });
     await edit(page);
     await page.screenshot({ path: `${process.env.DEMO_SCREENSHOTS}/edit-phone.png` });
@@ -331,6 +348,9 @@ test('without JSPI, Edit says in one sentence what the browser lacks', async () 
     const note = await page.textContent('#edit-note');
     assert.match(note, /WebAssembly\.Suspending/);
     assert.equal(note.split(/\.\s/).length, 1, 'one sentence');
-    assert.equal(await page.evaluate(() => document.querySelector('main.program').dataset.editing), undefined);
+    assert.equal(
+        await page.evaluate(() => document.querySelector('main.program').dataset.editing),
+        undefined,
+    );
     await page.close();
 });

@@ -228,5 +228,7 @@ export function catalogue() {
 // The main dialogue of every program: the lines its table row in the collection test types.
 // Rows read {"name", {{Kind, "typed"}, ...}, "tail"}; the values' texts hold no escapes.
 export function mainDialogues() {
-    return readMainDialogues(fs.readFileSync(path.join(SOURCE, 'tests/collection/collection_test.cpp'), 'utf8'));
+    return readMainDialogues(
+        fs.readFileSync(path.join(SOURCE, 'tests/collection/collection_test.cpp'), 'utf8'),
+    );
 }
