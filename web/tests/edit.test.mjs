@@ -52,13 +52,13 @@ const replace = (page, file, value) =>
 // Types each line of `input` whenever the program waits, until it ends or the lines run out.
 async function dialogue(page, input) {
     const lines = input.split('\n').slice(0, -1);
-    let reads = (await h.record(page)).reads;
-    let state = await h.settle(page, Math.max(reads, 1));
+    let reads = Math.max((await h.record(page)).reads, 1);
+    let state = await h.settle(page, reads);
     for (const line of lines) {
         if (state !== 'waiting') break;
         await h.typeLine(page, line);
         reads += 1;
-        state = await h.settle(page, reads + 1);
+        state = await h.settle(page, reads);
     }
     return state;
 }
