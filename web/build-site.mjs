@@ -90,6 +90,29 @@ ${sections}
     });
 }
 
+// Editing the program (edit.js): the actions, and where the build's messages and a comparison
+// with the original go.
+const EDIT_BAR = `<div class="edit-bar">
+<button type="button" id="edit">Edit</button>
+<div id="edit-tools" hidden>
+<button type="button" id="build">Build and run (Ctrl+Enter)</button>
+<button type="button" id="cancel" hidden>Cancel build</button>
+<button type="button" id="reset">Reset</button>
+<button type="button" id="undo-reset" hidden>Undo reset</button>
+<button type="button" id="share">Share link</button>
+<button type="button" id="compare">Compare with the original</button>
+</div>
+<p id="edit-note" role="status"></p>
+<div id="draft" hidden>A shared edit, not saved: <button type="button" id="keep-draft">Keep it</button> (replaces your saved edit) <button type="button" id="discard-draft">Discard it</button></div>
+<p id="edit-status" role="status" aria-live="polite"></p>
+<progress id="edit-progress" hidden></progress>
+<input id="share-link" type="text" readonly hidden aria-label="Link to this edit">
+</div>`;
+const EDIT_RESULTS = `<pre id="messages" hidden aria-label="Compiler messages"></pre>
+<details id="compare-input-box" hidden><summary>Input for Compare</summary>
+<textarea id="compare-input" rows="6" cols="40" aria-label="Input for Compare, followed by the end of input"></textarea></details>
+<div id="comparison" hidden aria-live="polite"></div>`;
+
 function programPage(program, files, hljs) {
     const tabs = files
         .map(
@@ -119,8 +142,10 @@ function programPage(program, files, hljs) {
 <p class="folder">Folder: <code>${program.folder}</code></p>
 <div class="panes">
 <section class="source" aria-label="Source">
+${EDIT_BAR}
 <div role="tablist" aria-label="Source files">${tabs}</div>
 ${panels}
+${EDIT_RESULTS}
 </section>
 <section class="console" aria-label="Console">
 <div class="screen" id="screen"></div>

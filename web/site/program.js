@@ -5,6 +5,7 @@ import { Renderer, RED, PLAIN } from './render.js';
 import { LineEditor } from './line.js';
 import { setUpTabs } from './tabs.js';
 import { endText } from './ends.js';
+import { setUpEditing } from './edit.js';
 
 const view = document.querySelector('main.program');
 const program = view.dataset.program;
@@ -48,6 +49,7 @@ function missing() {
 }
 
 let worker = null; // the running program's worker; messages from any other are ignored
+let built = null; // the module that an edit built, run in place of the prebuilt program
 let renderers;
 let editor;
 let terminal = null;
@@ -67,9 +69,13 @@ function start() {
     Object.assign(record, fresh());
     renderers = { 1: new Renderer('', flashBell), 2: new Renderer(RED, flashBell) };
     editor = new LineEditor();
-    const early = window.demoEarlyStart;
+    const early = built ? null : window.demoEarlyStart;
     window.demoEarlyStart = null;
-    const current = early ? early.worker : new Worker(new URL('worker.js', import.meta.url));
+    const current = built
+        ? new Worker(new URL('wasi-worker.js', import.meta.url), { type: 'module' })
+        : early
+          ? early.worker
+          : new Worker(new URL('worker.js', import.meta.url));
     worker = current;
     setState('loading', 'Loading the program...');
     // In order, once the terminal is there to show them.
@@ -85,6 +91,7 @@ function start() {
         handle(event);
     };
     if (early) early.events.forEach(handle);
+    else if (built) current.postMessage({ type: 'start', name: program, wasm: built });
     else current.postMessage({ type: 'start', program, bin: new URL('../bin/', import.meta.url).href });
 }
 
@@ -241,11 +248,22 @@ buttons.eof.addEventListener('click', () => {
     terminal?.focus();
 });
 buttons.stop.addEventListener('click', () => typed('\x03'));
-buttons.again.addEventListener('click', () => {
+function runAgain() {
     start();
     clearScreen();
     terminal.focus();
-});
+}
+buttons.again.addEventListener('click', runAgain);
+
+// An edit's build runs in the same console, and Run again runs it again, until the next build.
+function runBuilt(wasm) {
+    built = wasm;
+    if (worker !== null) {
+        worker.terminate();
+        worker = null;
+    }
+    terminalReady.then(runAgain);
+}
 
 // ---- Start ---------------------------------------------------------------------------------
 
@@ -256,6 +274,7 @@ if (lacking) {
 } else {
     terminalReady = makeTerminal();
     start();
+    setUpEditing({ program, runBuilt });
     terminalReady.catch((error) => {
         worker?.terminate();
         worker = null;

@@ -7,6 +7,7 @@ import path from 'node:path';
 import { spawn, spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { readCatalogue } from '../catalogue.mjs';
+import { readMainDialogues } from '../collection-table.mjs';
 
 // Relative paths are taken from the current folder, as a shell user means them.
 const absolute = (dir) => dir && path.resolve(dir);
@@ -267,12 +268,7 @@ export function catalogue() {
 // The main dialogue of every program: the lines its table row in the collection test types.
 // Rows read {"name", {{Kind, "typed"}, ...}, "tail"}; the values' texts hold no escapes.
 export function mainDialogues() {
-    const table = fs.readFileSync(path.join(SOURCE, 'tests/collection/collection_test.cpp'), 'utf8');
-    const dialogues = new Map();
-    const row = /\{"([A-Za-z0-9_]+)",\s*\{((?:\s*\{\w+, "[^"\\]*"\},?)*)\s*\},\s*"((?:\\n)*)"\}/g;
-    for (const [, name, values, tail] of table.matchAll(row)) {
-        const typed = [...values.matchAll(/\{\w+, "([^"\\]*)"\}/g)].map((m) => m[1] + '\n').join('');
-        dialogues.set(name, typed + tail.replace(/\\n/g, '\n'));
-    }
-    return dialogues;
+    return readMainDialogues(
+        fs.readFileSync(path.join(SOURCE, 'tests/collection/collection_test.cpp'), 'utf8'),
+    );
 }

@@ -1,0 +1,72 @@
+// Every program of the catalogue, built unchanged by the page's own compiler worker (one page,
+// the compiler loaded once) and run by the page's run worker with its main dialogue: no
+// compiler message under the native build's warnings, and the same output, standard error and
+// exit code as the prebuilt program gives (which the dialogue tests hold to the page's screen).
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import * as h from './harness.mjs';
+
+let server;
+let browser;
+let page;
+before(async () => {
+    server = await h.serve();
+    browser = await h.launch();
+    page = await h.newPage(browser);
+    await page.goto(`${server.url}/Gyok.html`);
+    await h.settle(page, 1);
+});
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+const dialogues = h.mainDialogues();
+
+for (const { name: program } of h.catalogue()) {
+    test(program, { timeout: 600000 }, async () => {
+        const input = dialogues.get(program);
+        const built = await page.evaluate(async (name) => {
+            const { wasm, ...rest } = await window.demoEdit.buildProgram(name);
+            window.builtWasm = wasm;
+            return rest;
+        }, program);
+        assert.equal(built.type, 'built', built.reason);
+        assert.deepEqual(built.diagnostics, [], built.log);
+        assert.equal(built.ok, true);
+        // The clocked programs' output depends on the second they run in: tried again when the
+        // runs straddle one.
+        let tries = h.CLOCKED.has(program) ? 5 : 1;
+        let run;
+        let oracle;
+        for (;;) {
+            [oracle, run] = await Promise.all([
+                h.runNode(program, input),
+                page.evaluate(
+                    async ([name, text]) => {
+                        const r = await window.demoEdit.runToEnd(window.builtWasm, { name, input: text });
+                        return { out: Array.from(r.out), err: Array.from(r.err), end: r.end };
+                    },
+                    [program, input],
+                ),
+            ]);
+            if (Buffer.from(run.out).equals(oracle.out) || --tries === 0) break;
+        }
+        assert.equal(
+            Buffer.from(run.out).toString('latin1'),
+            oracle.out.toString('latin1'),
+            'standard output',
+        );
+        assert.equal(
+            Buffer.from(run.err).toString('latin1'),
+            oracle.err.toString('latin1'),
+            'standard error',
+        );
+        assert.equal(run.end.how, 'exit', JSON.stringify(run.end));
+        assert.equal(run.end.code & 0xff, oracle.code, 'exit code');
+    });
+}
+
+test('no problem in the page', () => {
+    assert.deepEqual(page.problems, []);
+});
