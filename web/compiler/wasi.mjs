@@ -161,16 +161,19 @@ export function createWasi({ args, read, write, clock, random }) {
         // Runs the program's _start (given, or a promising wrapper of it for JSPI) to its end.
         // Resolves to how it ended:
         //   { exit: code }                        exit, or a return from main (code as a signed int)
-        //   { trap: message, uncaught?: true }    a trap (abort, a fault, stack exhausted); an
-        //                                         uncaught exception first reports itself and aborts
-        async run(instance, start = instance.exports._start) {
+        //   { trap: message, uncaught?, aborted? }  a trap (a fault, the stack exhausted, or with
+        //                                         `aborted` abort()); an uncaught exception first
+        //                                         reports itself and aborts (`uncaught`)
+        // `wrap` makes an export callable as `start` is (WebAssembly.promising, for JSPI), so that
+        // std::terminate, run for an uncaught exception, may write through a suspending import.
+        async run(instance, start = instance.exports._start, wrap = (f) => f) {
             memory = instance.exports.memory;
             try {
                 await start();
                 return { exit: 0 };
             } catch (error) {
                 if (error instanceof Exit) return { exit: error.code };
-                return ending(instance, error);
+                return ending(instance, error, wrap);
             }
         },
     };
@@ -179,7 +182,7 @@ export function createWasi({ args, read, write, clock, random }) {
 // An exception that left the program: as libc++abi does when a throw finds no handler, the
 // exception counts as caught and std::terminate runs, whose handler names it on standard error
 // and aborts. The program exports what this needs (see build.mjs).
-function ending(instance, error) {
+async function ending(instance, error, wrap) {
     const {
         __cpp_exception: tag,
         __cxa_begin_catch: beginCatch,
@@ -190,13 +193,17 @@ function ending(instance, error) {
         uncaught = true;
         try {
             beginCatch(error.getArg(tag, 0));
-            terminate();
+            await wrap(terminate)();
         } catch (after) {
             if (after instanceof Exit) return { exit: after.code };
             error = after;
         }
     }
-    if (error instanceof WebAssembly.RuntimeError) return { trap: error.message, uncaught };
+    if (error instanceof WebAssembly.RuntimeError) {
+        // wasi-libc's abort() is a trap too; the engine's stack names the function it came from.
+        const aborted = /^\s*at (\S+\.)?abort \(/.test(String(error.stack).split('\n')[1] ?? '');
+        return { trap: error.message, uncaught, aborted };
+    }
     // The engine's own stack ran out before the program's (a deep recursion of small frames).
     if (error instanceof RangeError) return { trap: 'call stack exhausted', uncaught };
     if (error instanceof WebAssembly.Exception) return { trap: 'uncaught exception', uncaught };

@@ -8,15 +8,13 @@ import { indentWithTab } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
 import { setDiagnostics, lintGutter } from '@codemirror/lint';
 
-// parent: where the editor goes; text: the file's text; changed(text): after every edit;
-// keys: extra bindings ({ key, run }) that the page wants, such as Ctrl+Enter.
-export function createEditor({ parent, text, changed, keys = [], label }) {
+// parent: where the editor goes; text: the file's text; changed(text): after every edit.
+export function createEditor({ parent, text, changed, label }) {
     const view = new EditorView({
         parent,
         state: EditorState.create({
             doc: text,
             extensions: [
-                keymap.of(keys),
                 basicSetup,
                 keymap.of([indentWithTab]),
                 cpp(),

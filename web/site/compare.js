@@ -114,10 +114,16 @@ export async function compareRuns({ program, spec, original, edited, buildWith, 
     const say = (text) => (out.textContent = text);
     say('Building the original...');
     const first = await buildWith(original);
-    if (!first.ok) return say('The original did not build.');
+    if (!first.ok) return say(`The original did not build${first.reason ? `: ${first.reason}` : '.'}`);
     say('Building the edit...');
     const second = await buildWith(edited);
-    if (!second.ok) return say('The edit does not build: Build shows why.');
+    if (!second.ok) {
+        return say(
+            second.reason
+                ? `The edit was not built: ${second.reason}`
+                : 'The edit does not build: Build shows why.',
+        );
+    }
     say('Running both...');
     // The same clock start and the same random seed for both.
     const same = {

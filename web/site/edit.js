@@ -175,7 +175,6 @@ export function setUpEditing({ program, runBuilt }) {
         await loadSpec();
         const { createEditor } = await import('./editor.js');
         editors = {};
-        const keys = [{ key: 'Mod-Enter', run: () => (build(), true) }];
         for (const file of spec.files) {
             const panel = document.querySelector(`[role="tabpanel"][data-file="${CSS.escape(file.name)}"]`);
             if (!panel) continue;
@@ -185,18 +184,17 @@ export function setUpEditing({ program, runBuilt }) {
                 parent: panel,
                 text: start[file.name] ?? file.text,
                 changed,
-                keys,
                 label: `${file.name}, editable`,
             });
         }
         window.demoEdit.editors = editors;
+        if (!draft) await sayDownload();
         document.querySelector('main.program').dataset.editing = 'true';
         ui.compareInput.value = spec.dialogue;
         ui.compareInputBox.hidden = false;
         ui.edit.hidden = true;
         ui.tools.hidden = false;
         say('Edit the program, then Build (Ctrl+Enter) runs it in the console.');
-        if (!draft) await sayDownload();
         changed();
     }
 
@@ -234,7 +232,9 @@ export function setUpEditing({ program, runBuilt }) {
         };
         compiler.onerror = (event) => {
             event.preventDefault();
-            finished({ type: 'failed', reason: event.message || 'the compiler could not start' });
+            const reason = event.message || 'the compiler could not start';
+            finished({ type: 'failed', reason });
+            dropOnceBuilds(reason);
         };
         return compiler;
     }
@@ -263,6 +263,7 @@ export function setUpEditing({ program, runBuilt }) {
     function cancel() {
         compiler?.terminate();
         compiler = null;
+        dropOnceBuilds('the build was cancelled');
         buildId += 1;
         ui.build.disabled = false;
         ui.cancel.hidden = true;
@@ -386,14 +387,24 @@ export function setUpEditing({ program, runBuilt }) {
         });
     }
 
-    // Builds the given texts with the page's compiler; resolves to the build's result.
+    // Builds the given texts with the page's compiler, apart from the build that runs in the
+    // console (Compare's builds, say); resolves to the build's result, also when the compiler is
+    // stopped.
+    let onceId = 0;
+    const onceBuilds = new Map(); // id -> resolve
+    function dropOnceBuilds(reason) {
+        for (const resolve of onceBuilds.values()) resolve({ type: 'failed', ok: false, reason });
+        onceBuilds.clear();
+    }
     function buildOnce(files, settings = spec) {
         return new Promise((resolve) => {
-            const id = ++buildId;
+            const id = `once-${++onceId}`;
             const worker = compilerWorker();
+            onceBuilds.set(id, resolve);
             const listener = ({ data }) => {
                 if (data.id !== id || (data.type !== 'built' && data.type !== 'failed')) return;
                 worker.removeEventListener('message', listener);
+                onceBuilds.delete(id);
                 resolve(data);
             };
             worker.addEventListener('message', listener);
@@ -438,12 +449,19 @@ export function setUpEditing({ program, runBuilt }) {
     ui.compare.addEventListener('click', () => compare().catch((e) => say(`Compare failed: ${e.message}`)));
     ui.keep.addEventListener('click', keepDraft);
     ui.discard.addEventListener('click', discardDraft);
-    document.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' && (event.ctrlKey || event.metaKey) && editors) {
-            event.preventDefault();
-            build();
-        }
-    });
+    // Ctrl+Enter builds wherever the focus is, the console included (where it would otherwise
+    // be a plain Enter); taken before the editor or the terminal sees it.
+    document.addEventListener(
+        'keydown',
+        (event) => {
+            if (event.key === 'Enter' && (event.ctrlKey || event.metaKey) && editors) {
+                event.preventDefault();
+                event.stopPropagation();
+                build();
+            }
+        },
+        true,
+    );
 
     // A shared edit in the link, or the learner's own saved edit, opens the editor at once; the
     // compiler loads only when a build is asked for.

@@ -113,7 +113,6 @@ async function start({ wasm, name, clock, seed }) {
             {
                 fd_read: new WebAssembly.Suspending(calls.fd_read),
                 // A write waits first while the page is behind, as a pipe makes a writer wait.
-                // (Synchronous otherwise: std::terminate writes from outside the suspendable run.)
                 fd_write: new WebAssembly.Suspending((...args) =>
                     unacknowledged > WINDOW
                         ? new Promise((resolve) => (drained = resolve)).then(() => calls.fd_write(...args))
@@ -126,9 +125,12 @@ async function start({ wasm, name, clock, seed }) {
     const module = await WebAssembly.compile(wasm);
     const instance = await WebAssembly.instantiate(module, imports);
     postMessage({ type: 'started' });
-    const end = await wasi.run(instance, WebAssembly.promising(instance.exports._start));
+    const end = await wasi.run(instance, WebAssembly.promising(instance.exports._start), (f) =>
+        WebAssembly.promising(f),
+    );
     if ('exit' in end) report({ how: 'exit', code: end.exit });
     else if (end.uncaught) report({ how: 'exception' });
+    else if (end.aborted) report({ how: 'abort' });
     else report({ how: 'trap', reason: end.trap });
 }
 

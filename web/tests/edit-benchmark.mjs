@@ -48,6 +48,23 @@ async function buildToOutput(page) {
     return page.evaluate((t) => window.demoConsole.record.firstOutputAt - t, started);
 }
 
+// The highest peak resident memory (VmHWM) among Chromium's renderer processes, in which the
+// page and its workers run (the compiler's worker included); Linux only.
+function peakRendererMemory() {
+    let peak = 0;
+    for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+        try {
+            const cmdline = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+            if (!cmdline.includes('--type=renderer')) continue;
+            const hwm = /VmHWM:\s+(\d+) kB/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
+            if (hwm) peak = Math.max(peak, Number(hwm[1]) * 1024);
+        } catch {
+            // a process that ended meanwhile
+        }
+    }
+    return peak;
+}
+
 const seconds = (ms) => `${(ms / 1000).toFixed(1)} s`;
 const first = await open(SMALL);
 const load = await buildToOutput(first);
@@ -55,10 +72,12 @@ const small = [];
 const large = [];
 for (let i = 0; i < 3; i++) small.push(await buildToOutput(first));
 const big = await open(LARGE);
+await buildToOutput(big); // loads the compiler in this page's worker, from the cache
 const secondProgramRequests = big.compilerRequests;
-await buildToOutput(big); // loads the compiler in this page's worker
 for (let i = 0; i < 3; i++) large.push(await buildToOutput(big));
 await big.close();
+const peak = peakRendererMemory();
+await first.close();
 const again = await open(SMALL);
 await buildToOutput(again);
 const median = (list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)];
@@ -69,6 +88,7 @@ console.log(`| What | Measured |
 | First build in a fresh browser, Build to first output (download, compile of the compiler, build) | ${seconds(load)} |
 | Build to first output, compiler loaded: ${SMALL} (one file) | median ${seconds(median(small))} of 3 (${small.map(seconds).join(', ')}) |
 | Build to first output, compiler loaded: ${LARGE} (largest, ${largeFiles} files, ${largeBytes} characters) | median ${seconds(median(large))} of 3 (${large.map(seconds).join(', ')}) |
+| Peak resident memory of the renderer process with the page and its workers, after these builds | ${(peak / 2 ** 20).toFixed(0)} MiB |
 | A second program: compiler files fetched | ${secondProgramRequests} |
 | A second visit: compiler files fetched | ${again.compilerRequests} |`);
 await browser.close();

@@ -21,14 +21,21 @@ after(async () => {
     server?.close();
 });
 
-// Opens a program's view and waits for its prebuilt program to wait or end.
-async function view(program, { owner = context, hash = '' } = {}) {
+// Opens a program's view and waits for its prebuilt program to wait or end. Unless `keep` is
+// set, an edit of the program that an earlier test left saved is removed first.
+async function view(program, { owner = context, hash = '', keep = false } = {}) {
     const page = await h.newPage(owner);
     const requests = [];
     page.on('request', (r) => requests.push(new URL(r.url()).pathname));
     page.requests = requests;
     await page.goto(`${server.url}/${program}.html${hash}`);
     await h.settle(page, 1);
+    const key = `demo-edit:${program}`;
+    if (!keep && (await page.evaluate((k) => localStorage.getItem(k) !== null, key))) {
+        await page.evaluate((k) => localStorage.removeItem(k), key);
+        await page.reload();
+        await h.settle(page, 1);
+    }
     return page;
 }
 
@@ -183,7 +190,8 @@ const ENDLESS = [
     {
         name: 'a 1 GiB new',
         code: '',
-        call: 'char* sok = new char[1u << 30]; sok[0] = 1; return sok[0];',
+        // The pointer is printed, so that the compiler cannot leave the allocation out.
+        call: 'char* sok = new char[1u << 30]; std::cout << static_cast<void*>(sok); delete[] sok;',
         expect: (record, screen) => record.end.how === 'exception' && /bad_alloc/.test(screen.join('\n')),
     },
 ];
@@ -247,7 +255,7 @@ test('a shared link opens as an unsaved draft, not built until asked; a damaged 
     await replace(page, 'Romai.cpp', '// a sajat\n' + original); // the learner's own saved edit
     await page.close();
 
-    const shared = await view('Romai', { hash: new URL(link).hash });
+    const shared = await view('Romai', { hash: new URL(link).hash, keep: true });
     await shared.waitForFunction(() => document.querySelector('main.program').dataset.editing === 'true');
     assert.equal(await shared.isVisible('#draft'), true);
     assert.ok((await text(shared, 'Romai.cpp')).startsWith('// a megosztott\n'));
