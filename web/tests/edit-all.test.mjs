@@ -24,9 +24,10 @@ after(async () => {
 const dialogues = h.mainDialogues();
 
 // wasi-libc's strftime does not know %#c and gives nothing, and then clock_demo prints an empty
-// text; Emscripten's C library, the prebuilt program's, writes "%#c" as it stands.
+// text (the format's own line end included); Emscripten's C library, the prebuilt program's,
+// writes "%#c" as it stands.
 const platformForm = (program, text) =>
-    program === 'clock_demo' ? text.replace(/^%#c \|\| .*$/m, '') : text;
+    program === 'clock_demo' ? text.replace(/^%#c \|\| .*\n/m, '') : text;
 
 for (const { name: program } of h.catalogue()) {
     test(program, { timeout: 600000 }, async () => {
