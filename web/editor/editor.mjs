@@ -47,5 +47,11 @@ export function createEditor({ parent, text, changed, label }) {
             view.dispatch(setDiagnostics(view.state, diagnostics));
         },
         focus: () => view.focus(),
+        // Scrolls the editor (and the page, as far as needed) to a line, from 1.
+        reveal(line) {
+            const doc = view.state.doc;
+            const at = doc.line(Math.min(Math.max(line, 1), doc.lines)).from;
+            view.dispatch({ effects: EditorView.scrollIntoView(at, { y: 'center' }) });
+        },
     };
 }

@@ -313,6 +313,13 @@ export function setUpEditing({ program, runBuilt }) {
             });
         }
         for (const [name, editor] of Object.entries(editors)) editor.mark(byFile[name] ?? []);
+        // The first error is brought into view, its file's tab chosen.
+        const first = diagnostics.find((d) => d.severity === 'error' && editors[d.file] && d.line);
+        if (first) {
+            const panel = document.querySelector(`[role="tabpanel"][data-file="${CSS.escape(first.file)}"]`);
+            document.querySelector(`[role="tab"][aria-controls="${panel?.id}"]`)?.click();
+            editors[first.file].reveal(first.line);
+        }
     }
 
     // ---- Reset, drafts, links ------------------------------------------------------------------

@@ -16,6 +16,11 @@ const sizes = h.catalogue().map(({ name }) => {
 });
 const [LARGE, largeBytes, largeFiles] = sizes.sort((a, b) => b[1] - a[1])[0];
 
+const compilerList = JSON.parse(
+    fs.readFileSync(path.join(h.SITE, 'assets', 'compiler', 'clang', 'files.json'), 'utf8'),
+);
+const compilerFiles = new Map(compilerList.files.map((f) => [f.name, f.bytes]));
+
 const server = await h.serve();
 const browser = await h.launch();
 const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
@@ -27,7 +32,10 @@ async function open(program) {
     page.on('response', async (r) => {
         if (!/\/compiler\/clang\/.*\.gz$/.test(r.url())) return;
         page.compilerRequests += 1;
-        page.compressed += (await r.body()).length;
+        // Counted by the file's compressed size in the compiler's list (the inspector cannot
+        // keep bodies this large, and gives the bytes of a response still arriving too low).
+        const name = decodeURIComponent(new URL(r.url()).pathname.split('/').pop()).replace(/\.gz$/, '');
+        page.compressed += compilerFiles.get(name) ?? NaN;
     });
     await page.goto(`${server.url}/${program}.html`);
     await h.settle(page, 1);
