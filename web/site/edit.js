@@ -188,7 +188,7 @@ export function setUpEditing({ program, runBuilt }) {
             });
         }
         window.demoEdit.editors = editors;
-        if (!draft) await sayDownload();
+        await sayDownload();
         document.querySelector('main.program').dataset.editing = 'true';
         ui.compareInput.value = spec.dialogue;
         ui.compareInputBox.hidden = false;

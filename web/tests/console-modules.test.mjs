@@ -1,10 +1,11 @@
 // The console's pure parts, without a browser: bytes to terminal text, keys to echo and lines,
-// and the names of a run's ends.
+// the names of a run's ends, and how Compare lines up two outputs.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { Renderer, RED, SPECIAL, PLAIN } from '../site/render.js';
 import { LineEditor } from '../site/line.js';
 import { endText, exitCodeText } from '../site/ends.js';
+import { alignLines } from '../site/compare.js';
 
 // The text as seen: what shows as no text in angle brackets, and no colour codes otherwise.
 function visible(text) {
@@ -169,4 +170,61 @@ test('the names of the ends', () => {
     ];
     for (const [end, text, state] of cases) assert.deepEqual(endText(end), [text, state]);
     assert.equal(exitCodeText(255), '255');
+});
+
+test('Compare lines up two outputs: equal lines side by side, changed lines paired', () => {
+    const cases = [
+        {
+            a: ['x', 'y'],
+            b: ['x', 'y'],
+            rows: [
+                ['x', 'x'],
+                ['y', 'y'],
+            ],
+        },
+        {
+            a: ['x', 'y', 'z'],
+            b: ['x', 'Y', 'z'],
+            rows: [
+                ['x', 'x'],
+                ['y', 'Y'],
+                ['z', 'z'],
+            ],
+        },
+        // A line only on one side has no partner.
+        {
+            a: ['x', 'z'],
+            b: ['x', 'y', 'z'],
+            rows: [
+                ['x', 'x'],
+                [null, 'y'],
+                ['z', 'z'],
+            ],
+        },
+        {
+            a: ['x', 'y', 'z'],
+            b: ['x', 'z'],
+            rows: [
+                ['x', 'x'],
+                ['y', null],
+                ['z', 'z'],
+            ],
+        },
+        // Two changed lines against one: paired in order, the rest alone.
+        {
+            a: ['x', 'p', 'q', 'z'],
+            b: ['x', 'r', 'z'],
+            rows: [
+                ['x', 'x'],
+                ['p', 'r'],
+                ['q', null],
+                ['z', 'z'],
+            ],
+        },
+        { a: [], b: ['x'], rows: [[null, 'x']] },
+        { a: [], b: [], rows: [] },
+    ];
+    for (const { a, b, rows } of cases) {
+        assert.deepEqual(alignLines(a, b), rows, JSON.stringify({ a, b }));
+    }
 });
