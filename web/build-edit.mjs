@@ -11,6 +11,7 @@ import zlib from 'node:zlib';
 import { promisify } from 'node:util';
 import { createRequire } from 'node:module';
 import { readMainDialogues } from './collection-table.mjs';
+import { writeServiceWorker } from './build-site.mjs';
 
 const gzip = promisify(zlib.gzip);
 const here = path.dirname(new URL(import.meta.url).pathname);
@@ -110,6 +111,10 @@ async function main() {
     await compiler(compilerModules, assets, cacheDir);
     runtime(runtimeDir, assets);
     programs(manifestFile, assets);
+    // The offline copy of the site takes in the editor and the programs' files too, but not the
+    // compiler, which the page keeps in a cache of its own when it first builds.
+    const { sourceDir } = JSON.parse(fs.readFileSync(manifestFile, 'utf8'));
+    writeServiceWorker(sourceDir, siteDir);
 }
 
 await main();

@@ -181,12 +181,16 @@ function filesUnder(dir, prefix = '') {
         .sort();
 }
 
+// The in-page compiler's large files (build-edit.mjs adds them, gzip-compressed): kept by the
+// page that builds, in a cache of their own, and never part of the offline copy of the site.
+export const isCompilerFile = (file) => file.startsWith('assets/compiler/clang/') && file.endsWith('.gz');
+
 // The service worker: its template after this version of the site, that is every file with
 // the hash it must have (as Subresource Integrity metadata) and a version that changes with
 // any file's contents, so that each version of the site gets a cache of its own.
 function serviceWorker(siteDir, template) {
     const files = {};
-    for (const file of filesUnder(siteDir)) {
+    for (const file of filesUnder(siteDir).filter((f) => f !== 'sw.js' && !isCompilerFile(f))) {
         const digest = crypto.createHash('sha256').update(fs.readFileSync(path.join(siteDir, file)));
         files[file] = 'sha256-' + digest.digest('base64');
     }
@@ -241,7 +245,13 @@ function main() {
             path.join(assets, 'vendor', license.split('/')[0].replace('@', '') + '.LICENSE'),
         );
     }
-    const template = fs.readFileSync(path.join(siteSources, 'sw.js'), 'utf8');
+    writeServiceWorker(sourceDir, siteDir);
+}
+
+// Writes sw.js for the site as it now stands (build-edit.mjs writes it again after adding
+// editing's files).
+export function writeServiceWorker(sourceDir, siteDir) {
+    const template = fs.readFileSync(path.join(sourceDir, 'web', 'site', 'sw.js'), 'utf8');
     fs.writeFileSync(path.join(siteDir, 'sw.js'), serviceWorker(siteDir, template));
 }
 

@@ -88,7 +88,11 @@ test('the editor and the compiler load only on Edit; the compiler once, for ever
     assert.match(await page.textContent('#edit-note'), new RegExp(`${(total / 1e6).toFixed(1)} MB`));
     assert.ok(total <= 30e6, `the compiler is ${total} bytes compressed`);
     const serviceWorker = await page.evaluate(() => fetch('sw.js').then((r) => r.text()));
-    assert.doesNotMatch(serviceWorker, /assets\/compiler\//, 'the offline cache never holds the compiler');
+    assert.doesNotMatch(
+        serviceWorker,
+        /assets\/compiler\/clang\/[^"]*\.gz/,
+        'the offline copy never holds the compiler',
+    );
     assert.deepEqual(compilerFiles(page.requests), [], 'the compiler loads on the first build, not on Edit');
 
     // An edit of a string literal shows in the console.

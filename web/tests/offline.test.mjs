@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import * as h from './harness.mjs';
+import { isCompilerFile } from '../build-site.mjs';
 
 let browser;
 let scratch;
@@ -68,7 +69,8 @@ test('after one visit, a program never opened loads and runs offline, every file
     const names = Object.keys(kept);
     assert.equal(names.length, 1, names.join(', '));
     assert.match(names[0], /^demos-site \/ [0-9a-f]{16}$/);
-    const files = h.filesUnder(h.SITE).filter((f) => f !== 'sw.js');
+    // Every file but the service worker and the in-page compiler's large files.
+    const files = h.filesUnder(h.SITE).filter((f) => f !== 'sw.js' && !isCompilerFile(f));
     assert.deepEqual(kept[names[0]], files);
 
     await context.setOffline(true);
@@ -170,5 +172,38 @@ test('a new version waits until no page of the old one is open, then replaces it
     assert.equal(await fetchText(page, 'extra.txt'), 'from the host');
     assert.equal(responses.find((r) => r.url().endsWith('/extra.txt')).fromServiceWorker(), false);
     assert.deepEqual(page.problems, []);
+    await context.close();
+});
+
+test('under the service worker and its policies, a program is built in the page, and again offline', async () => {
+    const context = await allowingServiceWorkers();
+    const first = await h.newPage(context);
+    await first.goto(`${server.url}/Gyok.html`);
+    await h.settle(first, 1);
+    await cachesOf(first);
+    await first.close();
+
+    // Builds in a fresh view (its workers' scripts come through the service worker, with their
+    // policy as a header) and waits for the built program's prompt.
+    async function buildInView() {
+        const page = await h.newPage(context);
+        await page.goto(`${server.url}/Gyok.html`);
+        await h.settle(page, 1);
+        assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+        await page.click('#edit');
+        await page.waitForFunction(() => document.querySelector('main.program').dataset.editing === 'true');
+        await page.evaluate(() => (window.demoEdit.last = null));
+        await page.click('#build');
+        await page.waitForFunction(() => window.demoEdit.last !== null, null, { timeout: 600000 });
+        assert.equal((await page.evaluate(() => window.demoEdit.last)).ok, true);
+        assert.equal(await h.settle(page, 1), 'waiting');
+        assert.deepEqual((await h.screen(page)).slice(0, 2), ['Gyokvonas', ' A szam  : ']);
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    }
+    await buildInView();
+    // The compiler is in its own cache now, everything else in the site's.
+    await context.setOffline(true);
+    await buildInView();
     await context.close();
 });
