@@ -3,19 +3,11 @@
 #   DEMOS_COMPILER_MODULES  node_modules with @yowasp/clang, exactly as the lockfile has it
 #   DEMOS_COMPILER_RUNTIME  the folder of the exception runtime's objects and runtime.json
 find_program(DEMOS_NODE node REQUIRED)
-find_program(DEMOS_NPM npm REQUIRED)
+include(${PROJECT_SOURCE_DIR}/cmake/Npm.cmake)
 set(compiler_source ${PROJECT_SOURCE_DIR}/web/compiler)
 
-set(compiler_npm_dir ${CMAKE_BINARY_DIR}/compiler-npm)
-set(DEMOS_COMPILER_MODULES ${compiler_npm_dir}/node_modules)
-add_custom_command(
-    OUTPUT ${DEMOS_COMPILER_MODULES}/.package-lock.json
-    COMMAND ${CMAKE_COMMAND} -E copy ${compiler_source}/package.json
-            ${compiler_source}/package-lock.json ${compiler_npm_dir}
-    COMMAND ${DEMOS_NPM} ci --no-audit --no-fund --loglevel=error
-    WORKING_DIRECTORY ${compiler_npm_dir}
-    DEPENDS ${compiler_source}/package.json ${compiler_source}/package-lock.json
-    COMMENT "Installing the in-page compiler's npm packages")
+set(DEMOS_COMPILER_MODULES ${CMAKE_BINARY_DIR}/compiler-npm/node_modules)
+demo_npm_ci(${compiler_source} ${CMAKE_BINARY_DIR}/compiler-npm "the in-page compiler's npm packages")
 
 # The exception runtime's sources come from the emscripten package (on Debian, its 3.1.6 under
 # /usr/share/emscripten), wherever em-config says it lives.
