@@ -65,7 +65,9 @@ int main() {
     // %#c is the long date form on Windows; glibc reads # as a case flag, which GCC warns about.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
-    if (std::strftime(puffer, PUFFER_MERET, "%#c || %c\n", helyi) == 0) puffer[0] = '\0';
+    if (std::strftime(puffer, PUFFER_MERET, "%#c || %c\n", helyi) == 0) {
+        puffer[0] = '\0';
+    }
 #pragma GCC diagnostic pop
     std::cout << puffer << std::endl;
 
