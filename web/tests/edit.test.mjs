@@ -23,19 +23,21 @@ after(async () => {
 
 // Opens a program's view and waits for its prebuilt program to wait or end. Unless `keep` is
 // set, an edit of the program that an earlier test left saved is removed first.
+// (Removed from the index page, before the view opens: a view opens a saved edit by itself and
+// keeps it saved.)
 async function view(program, { owner = context, hash = '', keep = false } = {}) {
+    if (!keep) {
+        const index = await owner.newPage();
+        await index.goto(`${server.url}/index.html`);
+        await index.evaluate((k) => localStorage.removeItem(k), `demo-edit:${program}`);
+        await index.close();
+    }
     const page = await h.newPage(owner);
     const requests = [];
     page.on('request', (r) => requests.push(new URL(r.url()).pathname));
     page.requests = requests;
     await page.goto(`${server.url}/${program}.html${hash}`);
     await h.settle(page, 1);
-    const key = `demo-edit:${program}`;
-    if (!keep && (await page.evaluate((k) => localStorage.getItem(k) !== null, key))) {
-        await page.evaluate((k) => localStorage.removeItem(k), key);
-        await page.reload();
-        await h.settle(page, 1);
-    }
     return page;
 }
 
