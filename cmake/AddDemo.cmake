@@ -12,6 +12,19 @@ function(demo_use_cxx14 NAME)
     set_target_properties(${NAME} PROPERTIES CXX_STANDARD 14)
 endfunction()
 
+# demo_program_files(OUT): the absolute paths of every program's files, headers included.
+function(demo_program_files OUT)
+    get_property(programs GLOBAL PROPERTY DEMOS_PROGRAMS)
+    set(paths "")
+    foreach(program IN LISTS programs)
+        get_target_property(subsystem_dir ${program} SOURCE_DIR)
+        get_target_property(sources ${program} SOURCES)
+        list(TRANSFORM sources PREPEND ${subsystem_dir}/)
+        list(APPEND paths ${sources})
+    endforeach()
+    set(${OUT} ${paths} PARENT_SCOPE)
+endfunction()
+
 # demo_json_strings(OUT ITEMS...): OUT is a JSON array of the items as strings.
 function(demo_json_strings OUT)
     set(array "[]")

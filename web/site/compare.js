@@ -1,13 +1,16 @@
 // Compare: the original and the edited program, both built by the in-page compiler, run on the
 // same input with the same clock and the same random numbers, and their outputs shown side by
 // side, the lines that differ marked.
+import { alignLines } from './compare-lines.js';
+import { RUN } from './run-channel.js';
+
 const RUN_LIMIT_MS = 10000; // a run that has not ended by then is stopped
 
 // Runs a built program to its end on `input` (then end of input): its output, standard error
 // in order with standard output, and how it ended.
 export function runToEnd(wasm, { name, input, clock, seed }) {
     return new Promise((resolve) => {
-        const worker = new Worker(new URL('wasi-worker.js', import.meta.url), { type: 'module' });
+        const worker = new Worker(new URL('run-wasi-worker.js', import.meta.url), { type: 'module' });
         const chunks = []; // [fd, bytes] in order
         const bytes = (fds) =>
             new Uint8Array(chunks.filter(([fd]) => fds.includes(fd)).flatMap(([, c]) => [...c]));
@@ -22,10 +25,10 @@ export function runToEnd(wasm, { name, input, clock, seed }) {
             RUN_LIMIT_MS,
         );
         worker.onmessage = ({ data }) => {
-            if (data.type === 'output') {
+            if (data.type === RUN.output) {
                 chunks.push([data.fd, data.bytes]);
-                worker.postMessage({ type: 'ack', count: data.bytes.length });
-            } else if (data.type === 'end') {
+                worker.postMessage({ type: RUN.ack, count: data.bytes.length });
+            } else if (data.type === RUN.ended) {
                 done(data);
             }
         };
@@ -33,49 +36,12 @@ export function runToEnd(wasm, { name, input, clock, seed }) {
             event.preventDefault();
             done({ how: 'failed', reason: event.message });
         };
-        worker.postMessage({ type: 'start', name, wasm, clock, seed });
+        worker.postMessage({ type: RUN.start, name, wasm, clock, seed });
         for (const line of input.match(/[^\n]*\n|[^\n]+$/g) ?? []) {
-            worker.postMessage({ type: 'input', bytes: new TextEncoder().encode(line) });
+            worker.postMessage({ type: RUN.input, bytes: new TextEncoder().encode(line) });
         }
-        worker.postMessage({ type: 'end' });
+        worker.postMessage({ type: RUN.endOfInput });
     });
-}
-
-// The lines of two texts aligned by their longest common subsequence: [left, right] pairs,
-// either side null where a line has no partner.
-export function alignLines(a, b) {
-    const n = a.length;
-    const m = b.length;
-    const common = Array.from({ length: n + 1 }, () => new Uint32Array(m + 1));
-    for (let i = n - 1; i >= 0; i--) {
-        for (let j = m - 1; j >= 0; j--) {
-            common[i][j] =
-                a[i] === b[j] ? common[i + 1][j + 1] + 1 : Math.max(common[i + 1][j], common[i][j + 1]);
-        }
-    }
-    const rows = [];
-    let i = 0;
-    let j = 0;
-    while (i < n || j < m) {
-        if (i < n && j < m && a[i] === b[j]) rows.push([a[i++], b[j++]]);
-        else if (j < m && (i === n || common[i][j + 1] >= common[i + 1][j])) rows.push([null, b[j++]]);
-        else rows.push([a[i++], null]);
-    }
-    // A run of lines only on the left next to a run only on the right: changed lines, paired.
-    const paired = [];
-    for (let k = 0; k < rows.length;) {
-        const left = [];
-        const right = [];
-        while (k < rows.length && (rows[k][0] === null || rows[k][1] === null)) {
-            if (rows[k][1] === null) left.push(rows[k][0]);
-            else right.push(rows[k][1]);
-            k += 1;
-        }
-        for (let p = 0; p < Math.max(left.length, right.length); p++)
-            paired.push([left[p] ?? null, right[p] ?? null]);
-        if (k < rows.length && left.length + right.length === 0) paired.push(rows[k++]);
-    }
-    return paired;
 }
 
 const endNote = (end) =>
@@ -109,14 +75,25 @@ function table(left, right) {
     return { element, differences };
 }
 
-// out: the element the comparison goes in; buildWith(files) builds with the page's compiler.
-export async function compareRuns({ program, spec, original, edited, buildWith, out, input }) {
+// A build's result; { ok: false, reason } where the compiler failed or the build was cancelled.
+async function tryBuild(build, files, settings) {
+    try {
+        return await build(files, settings);
+    } catch (error) {
+        return { ok: false, reason: error?.message ?? String(error) };
+    }
+}
+
+// out: the element the comparison goes in; build(files, settings) builds with the page's
+// compiler, resolving to { ok, wasm, diagnostics, log, ms } (ok false where the code has errors)
+// and rejecting where the compiler failed or the build was cancelled.
+export async function compareRuns({ program, settings, original, edited, build, out, input }) {
     const say = (text) => (out.textContent = text);
     say('Building the original...');
-    const first = await buildWith(original);
+    const first = await tryBuild(build, original, settings);
     if (!first.ok) return say(`The original did not build${first.reason ? `: ${first.reason}` : '.'}`);
     say('Building the edit...');
-    const second = await buildWith(edited);
+    const second = await tryBuild(build, edited, settings);
     if (!second.ok) {
         return say(
             second.reason
@@ -128,7 +105,7 @@ export async function compareRuns({ program, spec, original, edited, buildWith, 
     // The same clock start and the same random seed for both.
     const same = {
         name: program,
-        input: input ?? spec.dialogue ?? '',
+        input: input ?? settings.dialogue ?? '',
         clock: Date.now(),
         seed: (Math.random() * 2 ** 32) >>> 0,
     };

@@ -2,7 +2,8 @@
 // cancels a build by ending this worker. The compiler's files come from the site, gzip-
 // compressed; they are kept, compressed, in a cache named after the compiler's version, so that
 // a second visit or a second program fetches none of them again.
-import { build } from './compiler/build.mjs';
+import { build } from './compiler/toolchain.mjs';
+import { BUILD, BUILT, FAILED, LOADED, PROGRESS, filesOf } from './compiler-messages.js';
 
 const CLANG = new URL('compiler/clang/', import.meta.url);
 const RUNTIME = new URL('compiler/runtime/', import.meta.url);
@@ -57,14 +58,14 @@ async function load() {
     const list = await (await fetch(new URL('files.json', CLANG))).json();
     // No cache where the browser refuses one (a page that is not https or localhost).
     const cache = await self.caches?.open(`clang-${list.version}`).catch(() => null);
-    serveCompressed(list, cache, (p) => postMessage({ type: 'progress', ...p }));
+    serveCompressed(list, cache, (p) => postMessage({ type: PROGRESS, ...p }));
     const [{ runClang }, runtime] = await Promise.all([
         import(new URL('bundle.js', CLANG).href),
         loadRuntime(),
     ]);
     // With no arguments, the compiler fetches its files and runs nothing.
     await runClang(null, {}, { fetchProgress: () => {} });
-    postMessage({ type: 'loaded' });
+    postMessage({ type: LOADED });
     return { runClang, runtime };
 }
 
@@ -84,20 +85,19 @@ self.onmessage = async ({ data }) => {
     try {
         loading ??= load();
         const { runClang, runtime } = await loading;
-        if (data.type !== 'build') return;
+        if (data.type !== BUILD) return;
         const started = performance.now();
-        const files = Object.fromEntries(data.files.map((f) => [f.name, f.text]));
         const result = await build({
             clang: runClang,
             runtime,
-            files,
+            files: filesOf(data),
             sources: data.sources,
             standard: data.standard,
             warnings: data.warnings,
         });
         const wasm = result.wasm ? result.wasm.slice() : null; // a buffer of its own to hand over
         const message = {
-            type: 'built',
+            type: BUILT,
             id: data.id,
             ok: result.ok,
             wasm,
@@ -107,6 +107,6 @@ self.onmessage = async ({ data }) => {
         };
         postMessage(message, wasm ? [wasm.buffer] : []);
     } catch (error) {
-        postMessage({ type: 'failed', id: data.id, reason: String(error?.message || error) });
+        postMessage({ type: FAILED, id: data.id, reason: String(error?.message || error) });
     }
 };

@@ -1,21 +1,24 @@
-// Starts the view's program as soon as the page's head is read: its worker fetches and
-// compiles it while the rest of the page and the terminal load. The console (program.js) takes
-// the run over, with the worker's messages that came before it.
+// Starts the view's program as soon as the page's head is read: its worker fetches and compiles
+// it while the rest of the page and the terminal load. The console's prebuilt run (console.js)
+// takes the run over, with the worker's messages that came before it, from window.demoEarlyStart,
+// since this is a classic script (the site bundles it) and the console a module.
+import { RUN } from './run-channel.js';
+
 (function () {
     if (typeof Worker !== 'function' || typeof WebAssembly !== 'object') return;
     var script = document.currentScript;
     var early = { events: [] };
     try {
-        early.worker = new Worker(new URL('worker.js', script.src));
+        early.worker = new Worker(new URL('run-emscripten-worker.js', script.src));
     } catch (error) {
-        return; // program.js tries again, and says why it cannot
+        return; // the console tries again, and says why it cannot
     }
     early.worker.onmessage = early.worker.onerror = function (event) {
         if (event.type === 'error') event.preventDefault();
         early.events.push(event);
     };
     early.worker.postMessage({
-        type: 'start',
+        type: RUN.start,
         program: script.dataset.program,
         bin: new URL('../bin/', script.src).href,
     });

@@ -1,0 +1,105 @@
+// Editing's costs, measured once in headless Chromium (a script, not a test): the compiler's
+// first load (its compressed bytes and the time to the first build's end), then, with the
+// compiler loaded, the time from Build to the program's first output for a one-file program
+// and for the largest one, and whether a second visit loads the compiler from the cache.
+//
+//   DEMO_SITE=... DEMO_SOURCE=... DEMO_NODE_MODULES=... node web/benchmarks/edit-benchmark.mjs
+import fs from 'node:fs';
+import path from 'node:path';
+import * as h from '../tests/browser/harness.mjs';
+import { edit } from '../tests/browser/editing.mjs';
+
+const SMALL = 'Gyok';
+// The largest program: the most source text among the programs' files.
+const sizes = h.catalogue().map(({ name }) => {
+    const program = JSON.parse(
+        fs.readFileSync(path.join(h.SITE, 'assets', 'programs', `${name}.json`), 'utf8'),
+    );
+    return [name, program.files.reduce((sum, f) => sum + f.text.length, 0), program.files.length];
+});
+const [LARGE, largeBytes, largeFiles] = sizes.sort((a, b) => b[1] - a[1])[0];
+
+const compilerList = JSON.parse(
+    fs.readFileSync(path.join(h.SITE, 'assets', 'compiler', 'clang', 'files.json'), 'utf8'),
+);
+const compilerFiles = new Map(compilerList.files.map((f) => [f.name, f.bytes]));
+
+const server = await h.serve();
+const browser = await h.launch();
+const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
+
+async function open(program) {
+    const page = await context.newPage();
+    page.compressed = 0;
+    page.compilerRequests = 0;
+    page.on('response', async (r) => {
+        if (!/\/compiler\/clang\/.*\.gz$/.test(r.url())) return;
+        page.compilerRequests += 1;
+        // Counted by the file's compressed size in the compiler's list (the inspector cannot
+        // keep bodies this large, and gives the bytes of a response still arriving too low).
+        const name = decodeURIComponent(new URL(r.url()).pathname.split('/').pop()).replace(/\.gz$/, '');
+        page.compressed += compilerFiles.get(name) ?? NaN;
+    });
+    await page.goto(`${server.url}/${program}.html`);
+    await h.settle(page, 1);
+    await edit(page);
+    return page;
+}
+
+// Build, then the time to the first output of the program it built.
+async function buildToOutput(page) {
+    await page.evaluate(() => (window.demoEdit.last = null));
+    const started = await page.evaluate(() => performance.now());
+    await page.keyboard.press('Control+Enter');
+    await page.waitForFunction(() => window.demoEdit.last !== null, null, { timeout: 900000 });
+    await page.waitForFunction((t) => window.demoConsole.record.firstOutputAt > t, started, {
+        timeout: 60000,
+    });
+    return page.evaluate((t) => window.demoConsole.record.firstOutputAt - t, started);
+}
+
+// The highest peak resident memory (VmHWM) among Chromium's renderer processes, in which the
+// page and its workers run (the compiler's worker included); Linux only.
+function peakRendererMemory() {
+    let peak = 0;
+    for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+        try {
+            const cmdline = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+            if (!cmdline.includes('--type=renderer')) continue;
+            const hwm = /VmHWM:\s+(\d+) kB/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
+            if (hwm) peak = Math.max(peak, Number(hwm[1]) * 1024);
+        } catch {
+            // a process that ended meanwhile
+        }
+    }
+    return peak;
+}
+
+const seconds = (ms) => `${(ms / 1000).toFixed(1)} s`;
+const first = await open(SMALL);
+const load = await buildToOutput(first);
+const small = [];
+const large = [];
+for (let i = 0; i < 3; i++) small.push(await buildToOutput(first));
+const big = await open(LARGE);
+await buildToOutput(big); // loads the compiler in this page's worker, from the cache
+const secondProgramRequests = big.compilerRequests;
+for (let i = 0; i < 3; i++) large.push(await buildToOutput(big));
+await big.close();
+const peak = peakRendererMemory();
+await first.close();
+const again = await open(SMALL);
+await buildToOutput(again);
+const median = (list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)];
+
+console.log(`| What | Measured |
+| --- | --- |
+| The compiler's first load: compressed bytes fetched | ${(first.compressed / 1e6).toFixed(1)} MB in ${first.compilerRequests} files |
+| First build in a fresh browser, Build to first output (download, compile of the compiler, build) | ${seconds(load)} |
+| Build to first output, compiler loaded: ${SMALL} (one file) | median ${seconds(median(small))} of 3 (${small.map(seconds).join(', ')}) |
+| Build to first output, compiler loaded: ${LARGE} (largest, ${largeFiles} files, ${largeBytes} characters) | median ${seconds(median(large))} of 3 (${large.map(seconds).join(', ')}) |
+| Peak resident memory of the renderer process with the page and its workers, after these builds | ${(peak / 2 ** 20).toFixed(0)} MiB |
+| A second program: compiler files fetched | ${secondProgramRequests} |
+| A second visit: compiler files fetched | ${again.compilerRequests} |`);
+await browser.close();
+server.close();

@@ -1,0 +1,318 @@
+// The console of a program's view: a terminal in canonical (line) mode that runs a program in a
+// worker and shows every way it ends. What it runs is a run source: the view's prebuilt program
+// (prebuiltRun) or a module that the page built (builtRun); Run again runs the last one again.
+// The first run's worker starts before the terminal is made, so that both get ready at once.
+import { Renderer, RED, PLAIN } from './render.js';
+import { LineEditor } from './line.js';
+import { endText } from './ends.js';
+import { RUN } from './run-channel.js';
+
+const NOTE = '\x1b[2;3m'; // the console's own notes: dim italics
+const RECORD_LIMIT = 1024 * 1024; // bytes of each stream kept for the tests, at most
+
+// ---- Run sources: each starts a worker, its start message posted ---------------------------------
+
+// The view's program as Emscripten built it, from the site's bin/. With `early`, the first run
+// is the one that the page's head started (start.js), taken over with the messages that came
+// before; every later run starts a worker of its own.
+export function prebuiltRun({ program, bin, early = false }) {
+    let takeOver = early;
+    return {
+        start() {
+            const handed = takeOver ? window.demoEarlyStart : null;
+            takeOver = false;
+            window.demoEarlyStart = null;
+            if (handed) return { worker: handed.worker, events: handed.events };
+            const worker = new Worker(new URL('run-emscripten-worker.js', import.meta.url));
+            worker.postMessage({ type: RUN.start, program, bin });
+            return { worker, events: [] };
+        },
+    };
+}
+
+// A module that the page's compiler built; `name` is the program's argv[0].
+export function builtRun({ name, wasm }) {
+    return {
+        start() {
+            const worker = new Worker(new URL('run-wasi-worker.js', import.meta.url), { type: 'module' });
+            worker.postMessage({ type: RUN.start, name, wasm });
+            return { worker, events: [] };
+        },
+    };
+}
+
+// ---- The session ---------------------------------------------------------------------------------
+
+// What the browser lacks to run a program at all, if anything.
+function missing() {
+    if (typeof WebAssembly !== 'object') return 'This browser cannot run the program: it has no WebAssembly.';
+    if (typeof Worker !== 'function') return 'This browser cannot run the program: it has no Web Workers.';
+    return null;
+}
+
+// What the tests and the benchmark read: the start of the program's own bytes per stream (and
+// how many there were in all), the moment of its first output, its first wait for input and
+// its end, how often it waited, how it ended and its bells.
+const freshRecord = () => ({
+    out: [],
+    err: [],
+    written: 0,
+    firstOutputAt: null,
+    firstWaitAt: null,
+    endedAt: null,
+    exitCode: null,
+    end: null,
+    reads: 0,
+    bells: 0,
+});
+
+function keep(list, bytes) {
+    const room = RECORD_LIMIT - list.length;
+    for (let i = 0; i < bytes.length && i < room; i++) list.push(bytes[i]);
+}
+
+// The console in `view` (main.program: its status line, screen and buttons). `screenReader`:
+// whether the terminal starts in xterm's screen-reader mode. The session's `lacking` says why
+// nothing can run in this browser, or is null; run(source) runs a run source.
+export function createConsole({ view, screenReader = false }) {
+    return new Session(view, screenReader);
+}
+
+class Session {
+    constructor(view, screenReader) {
+        this.view = view;
+        this.status = view.querySelector('.status');
+        this.screen = view.querySelector('#screen');
+        this.buttons = {
+            eof: view.querySelector('#eof'),
+            stop: view.querySelector('#stop'),
+            again: view.querySelector('#again'),
+        };
+        this.screenReader = screenReader;
+        this.record = {};
+        window.demoConsole = { record: this.record };
+        this.worker = null; // the running program's worker; messages from any other are ignored
+        this.source = null; // what the last run ran
+        this.runs = 0;
+        this.terminal = null;
+        this.lacking = missing();
+        this.wireButtons();
+        if (this.lacking) {
+            this.setState('unsupported', this.lacking);
+            return;
+        }
+        this.terminalReady = this.makeTerminal();
+        this.terminalReady.catch((error) => {
+            this.worker?.terminate();
+            this.worker = null;
+            this.setState('failed', `The console could not start: ${error.message}`);
+        });
+    }
+
+    setState(state, text) {
+        this.view.dataset.state = state;
+        this.status.textContent = text;
+        const running = this.worker !== null;
+        this.buttons.eof.disabled = !running;
+        this.buttons.stop.disabled = !running;
+        this.buttons.again.hidden = running || state === 'unsupported';
+    }
+
+    // Runs `source` in place of whatever runs now (which ends without a note), on a clear
+    // screen. The first run starts at once, its messages held until the terminal is there.
+    run(source) {
+        if (this.lacking) return;
+        this.source = source;
+        this.worker?.terminate();
+        this.worker = null;
+        const first = this.runs === 0;
+        const ticket = ++this.runs;
+        if (first) {
+            this.start();
+            return;
+        }
+        this.terminalReady.then(() => {
+            if (ticket !== this.runs) return; // another run was asked for meanwhile
+            this.start();
+            this.clearScreen();
+            this.terminal.focus();
+        });
+    }
+
+    // Starts the source's worker: it fetches and compiles the program while the terminal gets
+    // ready, if it is not.
+    start() {
+        Object.assign(this.record, freshRecord());
+        const bell = () => this.flashBell();
+        this.renderers = { 1: new Renderer('', bell), 2: new Renderer(RED, bell) };
+        this.editor = new LineEditor();
+        const { worker, events } = this.source.start();
+        this.worker = worker;
+        this.setState('loading', 'Loading the program...');
+        // In order, once the terminal is there to show them.
+        const handle = (event) =>
+            this.terminalReady.then(() => {
+                if (this.worker !== worker) return;
+                if (event.type === 'message') this.receive(event.data);
+                else this.end({ how: 'failed', reason: event.message || 'its worker failed' });
+            });
+        worker.onmessage = handle;
+        worker.onerror = (event) => {
+            event.preventDefault();
+            handle(event);
+        };
+        events.forEach(handle);
+    }
+
+    // ---- The terminal ----------------------------------------------------------------------------
+
+    async makeTerminal() {
+        const { Terminal } = await import('./vendor/xterm.mjs');
+        const terminal = new Terminal({
+            cols: 80,
+            rows: 24,
+            scrollback: 5000,
+            cursorBlink: true,
+            screenReaderMode: this.screenReader,
+            fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
+            fontSize: 15,
+            theme: { background: '#1e1e1e', foreground: '#e8e8e8', red: '#ff6b6b', yellow: '#e5c07b' },
+        });
+        this.terminal = terminal;
+        terminal.open(this.screen);
+        terminal.attachCustomKeyEventHandler((event) => {
+            // Tab moves the focus on, as everywhere else on the page, instead of typing a tab.
+            if (event.key === 'Tab') return false;
+            // Ctrl+C with text selected copies it, as in a terminal window.
+            if (
+                event.ctrlKey &&
+                !event.altKey &&
+                event.key.toLowerCase() === 'c' &&
+                terminal.hasSelection()
+            ) {
+                if (event.type === 'keydown')
+                    navigator.clipboard?.writeText(terminal.getSelection()).catch(() => {});
+                return false;
+            }
+            return true;
+        });
+        terminal.onData((data) => this.typed(data));
+        window.demoConsole.terminal = terminal;
+        this.clearScreen();
+        terminal.focus();
+    }
+
+    // Whether xterm reads the output and the lines to a screen reader; kept for a terminal that
+    // is not made yet.
+    setScreenReader(on) {
+        this.screenReader = on;
+        if (this.terminal) this.terminal.options.screenReaderMode = on;
+    }
+
+    clearScreen() {
+        this.terminal.reset();
+        // Backspace at the start of a wrapped line goes back onto the line above, so that a long
+        // typed line can be erased whole.
+        this.terminal.write('\x1b[?45h');
+    }
+
+    // Writes text; `shown` runs once the terminal has taken it in.
+    show(text, shown) {
+        this.terminal.write(text, shown);
+    }
+
+    flashBell() {
+        this.record.bells += 1;
+        this.screen.classList.remove('bell');
+        void this.screen.offsetWidth; // restarts the flash when bells come close together
+        this.screen.classList.add('bell');
+    }
+
+    // ---- The worker's messages -------------------------------------------------------------------
+
+    receive(message) {
+        switch (message.type) {
+            case RUN.started:
+                this.setState('running', 'Running');
+                announceLoaded();
+                break;
+            case RUN.output:
+                this.output(message);
+                break;
+            case RUN.reading:
+                this.record.reads += 1;
+                this.record.firstWaitAt ??= performance.now();
+                this.setState('waiting', 'Waiting for input');
+                break;
+            case RUN.resumed:
+                this.setState('running', 'Running');
+                break;
+            case RUN.ended:
+                this.end(message);
+                break;
+        }
+    }
+
+    output({ fd, bytes }) {
+        const record = this.record;
+        record.firstOutputAt ??= performance.now();
+        record.written += bytes.length;
+        keep(fd === 2 ? record.err : record.out, bytes);
+        const worker = this.worker;
+        // The program may go on writing once the terminal has shown this.
+        this.show(this.renderers[fd].write(bytes), () =>
+            worker.postMessage({ type: RUN.ack, count: bytes.length }),
+        );
+    }
+
+    // Ends the run: the program is gone, and the screen and the status say how it ended.
+    end(how) {
+        if (this.worker === null) return;
+        this.record.endedAt = performance.now();
+        this.record.end = how;
+        if (how.how === 'exit') this.record.exitCode = how.code;
+        this.worker.terminate();
+        this.worker = null;
+        const [text, state] = endText(how);
+        this.setState(state, text);
+        announceLoaded();
+        this.show(this.renderers[1].end() + this.renderers[2].end(), () => {
+            // The note on a line of its own, and no cursor where nothing can be typed any more.
+            const fresh = this.terminal.buffer.active.cursorX === 0;
+            this.show((fresh ? '' : '\r\n') + NOTE + `[${text}]` + PLAIN + '\r\n\x1b[?25l');
+        });
+    }
+
+    // ---- Keys ------------------------------------------------------------------------------------
+
+    typed(data) {
+        if (this.worker === null || this.terminal === null) return;
+        this.editor.startAt(this.terminal.buffer.active.cursorX);
+        const { echo, actions } = this.editor.keys(data);
+        if (echo) this.show(echo);
+        for (const action of actions) {
+            if (action.interrupt) {
+                this.end({ how: 'stopped' });
+                return;
+            }
+            if (action.end) this.worker.postMessage({ type: RUN.endOfInput });
+            else this.worker.postMessage({ type: RUN.input, bytes: action.bytes }, [action.bytes.buffer]);
+        }
+    }
+
+    wireButtons() {
+        this.buttons.eof.addEventListener('click', () => {
+            this.typed('\x04');
+            this.terminal?.focus();
+        });
+        this.buttons.stop.addEventListener('click', () => this.typed('\x03'));
+        this.buttons.again.addEventListener('click', () => this.run(this.source));
+    }
+}
+
+// The program has started, or its run has ended: boot.js registers the service worker at the
+// first of these, so that keeping the whole site for use offline does not slow the program's
+// own download. Later ones change nothing.
+function announceLoaded() {
+    document.dispatchEvent(new Event('demo-program-loaded'));
+}

@@ -1,0 +1,72 @@
+// A shared link carries an edit in its fragment: the changed files of one program, as JSON,
+// deflated and written in base64url. Whatever a link holds is checked before it is trusted,
+// since anyone can write one.
+export const LINK_LIMIT = 32000; // characters of a shared link's fragment, at most
+const LINK_TEXT_LIMIT = 1024 * 1024; // bytes a shared edit may unpack to, at most
+
+const megabytes = (bytes) => `${(bytes / 1e6).toFixed(1)} MB`;
+
+function toBase64url(bytes) {
+    let text = '';
+    for (const b of bytes) text += String.fromCharCode(b);
+    return btoa(text).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+}
+
+function fromBase64url(text) {
+    const plain = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
+    return Uint8Array.from(plain, (c) => c.charCodeAt(0));
+}
+
+// The text of a link's edit, as it was packed.
+export async function packEdit(program, files) {
+    const json = new TextEncoder().encode(JSON.stringify({ program, files }));
+    const deflated = new Blob([json]).stream().pipeThrough(new CompressionStream('deflate-raw'));
+    return toBase64url(new Uint8Array(await new Response(deflated).arrayBuffer()));
+}
+
+// The bytes that `packed` inflates to, or null when they come to more than `limit`: read piece
+// by piece, so that a small link cannot make the page unpack an enormous text.
+async function inflateAtMost(packed, limit) {
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+    const reader = stream.getReader();
+    const chunks = [];
+    let size = 0;
+    for (;;) {
+        const { done, value } = await reader.read();
+        if (done) return new Blob(chunks).arrayBuffer();
+        size += value.length;
+        if (size > limit) {
+            reader.cancel().catch(() => {});
+            return null;
+        }
+        chunks.push(value);
+    }
+}
+
+async function decode(payload) {
+    let bytes;
+    try {
+        bytes = await inflateAtMost(fromBase64url(payload), LINK_TEXT_LIMIT);
+        if (bytes) return JSON.parse(new TextDecoder('utf-8', { fatal: true }).decode(bytes));
+    } catch {
+        throw new Error('it is damaged');
+    }
+    throw new Error(`it unpacks to more than ${megabytes(LINK_TEXT_LIMIT)}`);
+}
+
+// The files of a shared edit of `program`, whose files are `names`, or throws with what is
+// wrong with it.
+export async function unpackEdit(payload, program, names) {
+    if (payload.length > LINK_LIMIT) throw new Error(`it is longer than ${LINK_LIMIT} characters`);
+    const edit = await decode(payload);
+    if (!edit || typeof edit !== 'object' || typeof edit.files !== 'object' || edit.files === null) {
+        throw new Error('it is damaged');
+    }
+    if (edit.program !== program)
+        throw new Error(`it is an edit of another program (${String(edit.program)})`);
+    const foreign = Object.keys(edit.files).filter((name) => !names.includes(name));
+    if (foreign.length > 0)
+        throw new Error(`it names files that this program does not have: ${foreign.join(', ')}`);
+    if (Object.values(edit.files).some((text) => typeof text !== 'string')) throw new Error('it is damaged');
+    return edit.files;
+}

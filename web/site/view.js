@@ -1,0 +1,38 @@
+// A program's view: the source tabs, the console that runs the program (console.js), the choice
+// of the screen reader's mode, and editing (edit.js), whose builds run in the same console.
+import { setUpTabs } from './tabs.js';
+import { createConsole, prebuiltRun } from './console.js';
+import { setUpEditing } from './edit.js';
+
+const view = document.querySelector('main.program');
+const program = view.dataset.program;
+const readerMode = document.getElementById('reader');
+
+setUpTabs(document);
+
+// A screen reader reads the console's output as it comes, and its lines, in xterm's
+// screen-reader mode. It is a choice, kept for the next visit, since that mode takes no text
+// that a phone's keyboard inserts.
+const READER_KEY = 'demo-screen-reader';
+try {
+    readerMode.checked = localStorage.getItem(READER_KEY) === 'on';
+} catch {
+    // storage refused: the choice lasts for this page only
+}
+
+const session = createConsole({ view, screenReader: readerMode.checked });
+
+readerMode.addEventListener('change', () => {
+    session.setScreenReader(readerMode.checked);
+    try {
+        localStorage.setItem(READER_KEY, readerMode.checked ? 'on' : 'off');
+    } catch {
+        // as above
+    }
+});
+
+if (!session.lacking) {
+    // The first run is the one that the page's head started, where it could.
+    session.run(prebuiltRun({ program, bin: new URL('../bin/', import.meta.url).href, early: true }));
+    setUpEditing({ program, session });
+}

@@ -1,0 +1,320 @@
+// Editing in the page, through the whole interface: the editor and the compiler load only when
+// Edit is used, and the compiler once; an edit builds and runs in the same console; the build's
+// messages are marked where they belong and a failed build runs nothing; every way an edited
+// program can end is reported; edits are kept, reset, shared and compared.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import * as h from './harness.mjs';
+import {
+    BUILD_TIMEOUT,
+    build,
+    dialogue,
+    edit,
+    editing,
+    replace,
+    text,
+    view as openView,
+} from './editing.mjs';
+
+// One browser profile for most tests, so that its cache keeps the compiler.
+const session = h.useBrowser({ context: { viewport: { width: 1600, height: 1000 } } });
+const view = (program, options) => openView(session, program, options);
+
+const compilerFiles = (requests) =>
+    requests.filter((p) => p.includes('/compiler/clang/') && p.endsWith('.gz'));
+
+test('the editor and the compiler load only on Edit; the compiler once, for every program', async () => {
+    const page = await view('Gyok');
+    assert.deepEqual(
+        page.requests.filter((p) => /editor\.js|\/compiler\//.test(p)),
+        [],
+        'nothing for editing before Edit',
+    );
+    await edit(page);
+    assert.ok(page.requests.some((p) => p.endsWith('/editor.js')));
+    const { total } = await page.evaluate(() =>
+        fetch('assets/compiler/clang/files.json').then((r) => r.json()),
+    );
+    assert.match(await page.textContent('#edit-note'), new RegExp(`${(total / 1e6).toFixed(1)} MB`));
+    assert.ok(total <= 30e6, `the compiler is ${total} bytes compressed`);
+    const serviceWorker = await page.evaluate(() => fetch('sw.js').then((r) => r.text()));
+    assert.doesNotMatch(
+        serviceWorker,
+        /assets\/compiler\/clang\/[^"]*\.gz/,
+        'the offline copy never holds the compiler',
+    );
+    assert.deepEqual(compilerFiles(page.requests), [], 'the compiler loads on the first build, not on Edit');
+
+    // An edit of a string literal shows in the console.
+    const source = await text(page, 'Gyok.cpp');
+    await replace(page, 'Gyok.cpp', source.replace('"Gyokvonas"', '"Gyokvonas, atirva"'));
+    const built = await build(page);
+    assert.equal(built.ok, true);
+    assert.deepEqual(built.diagnostics, []);
+    assert.ok(compilerFiles(page.requests).length > 0, 'the first build fetched the compiler');
+    assert.equal(await dialogue(page, ''), 'waiting');
+    assert.deepEqual((await h.screen(page)).slice(0, 2), ['Gyokvonas, atirva', ' A szam  : ']);
+    // Run again says when the source has changed since.
+    await replace(page, 'Gyok.cpp', source);
+    assert.match(await page.textContent('#edit-status'), /changed since the last build/);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+
+    // A second program, and a second visit, fetch none of the compiler's files again.
+    const second = await view('Romai');
+    await edit(second);
+    assert.match(await second.textContent('#edit-note'), /needs no download/);
+    assert.equal((await build(second)).ok, true);
+    assert.deepEqual(compilerFiles(second.requests), []);
+    assert.deepEqual(second.problems, []);
+    await second.close();
+});
+
+test('compiler messages are marked at their line, a header included, and a failed build runs nothing', async () => {
+    const page = await view('owning_array_demo');
+    await edit(page);
+    const cpp = await text(page, 'owning_array_demo.cpp');
+    const header = await text(page, 'DinPtrTomb.h');
+    const before = await h.record(page);
+    const lineOf = (source, pattern) => source.split('\n').findIndex((l) => pattern.test(l)) + 1;
+    // One broken line in each file in turn; the error is marked where it is.
+    const cases = [
+        { file: 'owning_array_demo.cpp', source: cpp, at: lineOf(cpp, /^\s*return 0;/) },
+        { file: 'DinPtrTomb.h', source: header, at: lineOf(header, /^template/) },
+    ];
+    for (const { file, source, at } of cases) {
+        const lines = source.split('\n');
+        lines[at - 1] = 'int broken = ;' + lines[at - 1];
+        await replace(page, file, lines.join('\n'));
+        const result = await build(page);
+        assert.equal(result.ok, false, file);
+        const error = result.diagnostics.find((d) => d.severity === 'error');
+        assert.deepEqual([error.file, error.line], [file, at], JSON.stringify(error));
+        const panel = page.locator(`[role="tab"]`, { hasText: file });
+        await panel.click();
+        assert.ok((await page.locator('.cm-lintRange-error').count()) > 0, `${file}: the error is marked`);
+        assert.match(await page.textContent('#edit-status'), /failed.*nothing was run/);
+        assert.match(await page.textContent('#messages'), /expected expression/);
+        await replace(page, file, source);
+    }
+    // A link error: a function declared and called, never defined.
+    await replace(
+        page,
+        'owning_array_demo.cpp',
+        'void nincs_ilyen();\n' + cpp.replace(/(int main\(\)\s*\{)/, '$1 nincs_ilyen();'),
+    );
+    const linked = await build(page);
+    assert.equal(linked.ok, false);
+    assert.match(await page.textContent('#messages'), /undefined symbol: nincs_ilyen/);
+    assert.deepEqual(await h.record(page), before, 'the prebuilt run was left alone');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
+// The programs that throw and catch, built in the page, show what the prebuilt ones show.
+const THROWING = [
+    { program: 'guarded_division', input: '7\n2\n0\n5\n' },
+    { program: 'quadratic_demo', input: '1\n0\n1\n\n' },
+    { program: 'checked_array_demo', input: '\n' },
+    { program: 'alloc_failure_demo', input: '-1\n\n', note: '[Ended with exit code -1 (255)]' },
+];
+for (const { program, input, note } of THROWING) {
+    test(`${program} built in the page ends as the prebuilt one`, async () => {
+        const page = await view(program);
+        await dialogue(page, input);
+        const prebuilt = await h.screen(page);
+        await edit(page);
+        assert.equal((await build(page)).ok, true);
+        await h.settle(page, 1);
+        assert.notEqual(await dialogue(page, input), 'waiting');
+        const screen = await h.screen(page);
+        assert.deepEqual(screen, prebuilt);
+        if (note) assert.equal(screen.at(-1), note);
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+}
+
+// Edits that never end by themselves: each ends with a report in the page.
+const ENDLESS = [
+    {
+        name: 'endless recursion',
+        code: 'int melyebbre(int n) { volatile char sor[256]; sor[0] = char(n); return melyebbre(n + 1) + sor[0]; }\n',
+        call: 'return melyebbre(0);',
+        expect: (record, screen) => record.end.how === 'trap' && /fault/.test(screen.at(-1)),
+    },
+    {
+        name: 'a 1 GiB new',
+        code: '',
+        // The pointer is printed, so that the compiler cannot leave the allocation out.
+        call: 'char* sok = new char[1u << 30]; std::cout << static_cast<void*>(sok); delete[] sok;',
+        expect: (record, screen) => record.end.how === 'exception' && /bad_alloc/.test(screen.join('\n')),
+    },
+];
+test('endless recursion and a huge new end with a report; an endless loop stops with Ctrl+C', async () => {
+    const page = await view('Gyok');
+    await edit(page);
+    const source = await text(page, 'Gyok.cpp');
+    for (const { name, code, call, expect } of ENDLESS) {
+        await replace(page, 'Gyok.cpp', code + source.replace(/(int main\(\)\s*\{)/, `$1 ${call}`));
+        assert.equal((await build(page)).ok, true, name);
+        await page.waitForFunction(() => window.demoConsole.record.end !== null, null, { timeout: 60000 });
+        const record = await h.record(page);
+        assert.ok(expect(record, await h.screen(page)), `${name}: ${JSON.stringify(record.end)}`);
+    }
+    await replace(
+        page,
+        'Gyok.cpp',
+        source.replace(/(int main\(\)\s*\{)/, '$1 for (volatile int i = 0;; i = i + 1) {}'),
+    );
+    assert.equal((await build(page)).ok, true);
+    await page.waitForFunction(() => document.querySelector('main.program').dataset.state === 'running');
+    await page.locator('.xterm-helper-textarea').focus();
+    const pressed = Date.now();
+    await page.keyboard.press('Control+C');
+    await page.waitForFunction(() => document.querySelector('main.program').dataset.state === 'stopped');
+    assert.ok(Date.now() - pressed < 2000);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
+test('an edit survives a reload; Reset restores the original and can be undone', async () => {
+    const page = await view('Romai');
+    await edit(page);
+    const original = await text(page, 'Romai.cpp');
+    const edited = '// atirva\n' + original;
+    await replace(page, 'Romai.cpp', edited);
+    await page.reload();
+    await editing(page);
+    assert.equal(await text(page, 'Romai.cpp'), edited);
+    await page.click('#reset');
+    assert.equal(await text(page, 'Romai.cpp'), original);
+    assert.equal(await page.evaluate(() => localStorage.getItem('demo-edit:Romai')), null);
+    await page.click('#undo-reset');
+    assert.equal(await text(page, 'Romai.cpp'), edited);
+    await page.reload();
+    await editing(page);
+    assert.equal(await text(page, 'Romai.cpp'), edited);
+    await page.click('#reset'); // leaves the profile as it was for the tests after
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
+test('a shared link opens as an unsaved draft, not built until asked; a damaged one changes nothing', async () => {
+    const page = await view('Romai');
+    await edit(page);
+    const original = await text(page, 'Romai.cpp');
+    await replace(page, 'Romai.cpp', '// a megosztott\n' + original);
+    await page.click('#share');
+    const link = await page.inputValue('#share-link');
+    assert.match(link, /#edit=[A-Za-z0-9_-]+$/);
+    await replace(page, 'Romai.cpp', '// a sajat\n' + original); // the learner's own saved edit
+    await page.close();
+
+    const shared = await view('Romai', { hash: new URL(link).hash, keep: true });
+    await editing(shared);
+    assert.equal(await shared.isVisible('#draft'), true);
+    assert.ok((await text(shared, 'Romai.cpp')).startsWith('// a megosztott\n'));
+    await shared.waitForTimeout(1000);
+    assert.equal(await shared.evaluate(() => window.demoEdit.builds), 0, 'not built');
+    assert.ok(!shared.requests.some((p) => p.endsWith('compile-worker.js')), 'no compiler started');
+    const own = JSON.parse(await shared.evaluate(() => localStorage.getItem('demo-edit:Romai')));
+    assert.ok(own.files['Romai.cpp'].startsWith('// a sajat\n'), 'the saved edit is kept apart');
+    await shared.click('#discard-draft');
+    assert.ok((await text(shared, 'Romai.cpp')).startsWith('// a sajat\n'));
+    await shared.click('#reset');
+    await shared.close();
+
+    for (const [hash, why] of [
+        ['#edit=AAAA', /damaged/],
+        ['#edit=' + 'A'.repeat(40000), /longer than/],
+    ]) {
+        const damaged = await view('Romai', { hash });
+        await damaged.waitForFunction(() => document.querySelector('#edit-note').textContent !== '');
+        assert.match(await damaged.textContent('#edit-note'), why);
+        assert.match(await damaged.textContent('#edit-note'), /Nothing was changed/);
+        assert.equal(await damaged.evaluate(() => localStorage.getItem('demo-edit:Romai')), null);
+        await damaged.close();
+    }
+});
+
+test('a link naming a file that is not the program’s own is refused', async () => {
+    const page = await view('Romai');
+    const payload = await page.evaluate(async () => {
+        const { packEdit } = await import('./assets/edit.js');
+        return packEdit('Romai', { 'masik.h': 'int x;' });
+    });
+    await page.close();
+    const foreign = await view('Romai', { hash: `#edit=${payload}` });
+    await foreign.waitForFunction(() => document.querySelector('#edit-note').textContent !== '');
+    assert.match(await foreign.textContent('#edit-note'), /does not have: masik\.h/);
+    await foreign.close();
+});
+
+test('storage that refuses says that edits will not be kept', async () => {
+    const page = await h.newPage(session.context);
+    await page.addInitScript(() => {
+        Storage.prototype.setItem = () => {
+            throw new DOMException('full', 'QuotaExceededError');
+        };
+    });
+    await page.goto(`${session.server.url}/Romai.html`);
+    await h.settle(page, 1);
+    await edit(page);
+    await replace(page, 'Romai.cpp', '// atirva\n' + (await text(page, 'Romai.cpp')));
+    assert.match(await page.textContent('#edit-note'), /will not be kept.*QuotaExceededError/);
+    await page.close();
+});
+
+test('Compare shows the changed line, and no difference for an unchanged program', async () => {
+    for (const program of ['clock_demo', 'word_guess', 'sort_namespace_demo']) {
+        const page = await view(program);
+        await edit(page);
+        await page.click('#compare');
+        await page.waitForSelector('#comparison[data-differences]', { timeout: BUILD_TIMEOUT });
+        assert.equal(await page.getAttribute('#comparison', 'data-differences'), '0', program);
+        await page.close();
+    }
+    const page = await view('Gyok');
+    await edit(page);
+    await replace(page, 'Gyok.cpp', (await text(page, 'Gyok.cpp')).replace('"Gyokvonas"', '"Gyokvonal"'));
+    await page.click('#compare');
+    await page.waitForSelector('#comparison[data-differences]', { timeout: BUILD_TIMEOUT });
+    assert.equal(await page.getAttribute('#comparison', 'data-differences'), '1');
+    assert.deepEqual(await page.locator('#comparison tr.differs td').allTextContents(), [
+        'Gyokvonas',
+        'Gyokvonal',
+    ]);
+    await page.click('#reset');
+    await h.shot(page, 'edit-compare-wide', { fullPage: false });
+    await page.close();
+});
+
+test('the edit view at phone size', async () => {
+    const phone = await session.browser.newContext({
+        viewport: { width: 390, height: 844 },
+        isMobile: true,
+        hasTouch: true,
+    });
+    const page = await view('owning_array_demo', { owner: phone });
+    await edit(page);
+    await h.shot(page, 'edit-phone', { fullPage: false });
+    await phone.close();
+});
+
+test('without JSPI, Edit says in one sentence what the browser lacks', async () => {
+    const page = await h.newPage(session.context);
+    await page.addInitScript(() => delete WebAssembly.Suspending);
+    await page.goto(`${session.server.url}/Gyok.html`);
+    await h.settle(page, 1);
+    await page.click('#edit');
+    await page.waitForFunction(() => document.querySelector('#edit-note').textContent !== '');
+    const note = await page.textContent('#edit-note');
+    assert.match(note, /WebAssembly\.Suspending/);
+    assert.equal(note.split(/\.\s/).length, 1, 'one sentence');
+    assert.equal(
+        await page.evaluate(() => document.querySelector('main.program').dataset.editing),
+        undefined,
+    );
+    await page.close();
+});

@@ -1,0 +1,190 @@
+// The page around the console: its Content-Security-Policy, what its status line says when the
+// program cannot run at all (the browser lacks what it needs, the page's module cannot be
+// loaded), and a walk through it with the Tab key alone.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import * as h from './harness.mjs';
+
+const session = h.useBrowser();
+
+const POLICY = /<meta http-equiv="Content-Security-Policy" content="([^"]+)">/;
+
+test('every page has one policy, before anything it loads', () => {
+    const pages = h.filesUnder(h.SITE).filter((f) => f.endsWith('.html'));
+    assert.equal(pages.length, h.catalogue().length + 1);
+    const policies = new Set();
+    for (const page of pages) {
+        const html = fs.readFileSync(path.join(h.SITE, page), 'utf8');
+        const head = html.slice(0, html.indexOf('</head>'));
+        assert.equal(head.match(new RegExp(POLICY, 'g'))?.length, 1, page);
+        const loads = head.search(/<(link|script)\b/);
+        assert.ok(head.search(POLICY) < loads, `${page}: a policy after the first load misses it`);
+        policies.add(head.match(POLICY)[1]);
+    }
+    assert.equal(policies.size, 1);
+    const [policy] = policies;
+    // Nothing may run that is not a file of the site, and nothing reaches another host.
+    assert.match(policy, /(^|; )script-src 'self'(;|$)/);
+    assert.match(policy, /(^|; )default-src 'self'(;|$)/);
+    assert.doesNotMatch(policy, /unsafe-eval|\*|https?:/);
+});
+
+test("the console's own styles pass the policy: its screen, standard error in red, a selection", async () => {
+    const page = await h.newPage(session.browser);
+    await page.goto(`${session.server.url}/Gyok.html`);
+    assert.equal(await h.settle(page, 1), 'waiting');
+    await page.locator('.xterm-helper-textarea').focus();
+    await page.keyboard.press('Control+D'); // bad input: a line on standard error
+    assert.equal(await h.settle(page, 2), 'ended');
+    await page.evaluate(() => window.demoConsole.terminal.selectAll());
+    await page.locator('.xterm-selection div').first().waitFor();
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
+// Status lines when the program cannot run: the page's module answers 404, or the browser
+// lacks something (taken away before any script of the page runs).
+const failures = [
+    {
+        name: "the page's module is missing",
+        route: 'assets/view.js',
+        state: 'failed',
+        status: (url) =>
+            `The page's script could not be loaded from ${url}/assets/view.js, so the program ` +
+            'cannot run. Reload the page to try again.',
+    },
+    {
+        name: 'no Web Workers',
+        lack: ['Worker'],
+        state: 'unsupported',
+        status: () => 'This browser cannot run the program: it has no Web Workers.',
+    },
+    {
+        name: 'no WebAssembly',
+        lack: ['WebAssembly'],
+        state: 'unsupported',
+        status: () => 'This browser cannot run the program: it has no WebAssembly.',
+    },
+    {
+        name: 'neither',
+        lack: ['Worker', 'WebAssembly'],
+        state: 'unsupported',
+        status: () => 'This browser cannot run the program: it has no Web Workers and no WebAssembly.',
+    },
+];
+
+for (const failure of failures) {
+    test(`the status says so plainly: ${failure.name}`, async () => {
+        const page = await h.newPage(session.browser);
+        if (failure.route) {
+            await page.route(`**/${failure.route}`, (route) =>
+                route.fulfill({ status: 404, body: 'not found' }),
+            );
+        }
+        if (failure.lack)
+            await page.addInitScript((names) => names.forEach((n) => delete window[n]), failure.lack);
+        await page.goto(`${session.server.url}/Gyok.html`);
+        assert.equal(await h.settle(page, 1, 5000), failure.state);
+        assert.equal(await page.locator('p.status').textContent(), failure.status(session.server.url));
+        assert.ok(await page.getByRole('status').isVisible());
+        // What the missing module leaves logged is expected; a breach of the policy is not.
+        assert.deepEqual(
+            page.problems.filter((p) => p.startsWith('policy')),
+            [],
+        );
+        await page.close();
+    });
+}
+
+// Presses Tab until the focus comes back to where it was first, and returns for each stop what
+// stands there and whether the focus shows: its own outline, or the frame of the console.
+async function tabWalk(page) {
+    await page.evaluate(() => {
+        document.activeElement?.blur();
+        window.getSelection().removeAllRanges();
+    });
+    const stops = [];
+    for (let i = 0; i < 200; i++) {
+        await page.keyboard.press('Tab');
+        const stop = await page.evaluate(() => {
+            const e = document.activeElement;
+            if (e === document.body) return null;
+            const style = getComputedStyle(e);
+            const frame = e.closest('.screen');
+            return {
+                name:
+                    e.getAttribute('aria-label') || e.id || e.textContent.trim().slice(0, 40) || e.className,
+                index: [...document.querySelectorAll('*')].indexOf(e),
+                outline: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2,
+                frame: frame && getComputedStyle(frame).borderTopColor,
+            };
+        });
+        if (stop === null) continue; // the browser's own stop between the last and the first
+        if (stops.length > 0 && stop.index === stops[0].index) return stops;
+        stops.push(stop);
+    }
+    throw new Error('the focus never came back');
+}
+
+// The controls the Tab key must reach, in the order of the page: every visible link, enabled
+// button, field and element that asks for the focus.
+const focusable = (page) =>
+    page.evaluate(() =>
+        [...document.querySelectorAll('a[href], button, textarea, input, select, [tabindex]')]
+            .filter((e) => e.tabIndex >= 0 && !e.disabled && !e.closest('[hidden]'))
+            .filter((e) => e.getClientRects().length > 0)
+            .map((e) => [...document.querySelectorAll('*')].indexOf(e)),
+    );
+
+test('the Tab key alone reaches every control of a view, and the focus always shows', async () => {
+    const page = await h.newPage(session.browser);
+    await page.goto(`${session.server.url}/sort_namespace_demo.html`);
+    assert.equal(await h.settle(page, 1), 'waiting');
+    // The console's frame with the focus elsewhere.
+    await page.locator('header a').focus();
+    const idle = await page.evaluate(
+        () => getComputedStyle(document.querySelector('.screen')).borderTopColor,
+    );
+    const stops = await tabWalk(page);
+    for (const stop of stops) assert.ok(stop.outline || (stop.frame && stop.frame !== idle), stop.name);
+    // Each control once, in the order of the page, from the top.
+    const indexes = stops.map((s) => s.index);
+    const top = indexes.indexOf(Math.min(...indexes));
+    assert.deepEqual([...indexes.slice(top), ...indexes.slice(0, top)], await focusable(page));
+    const names = stops.map((s) => s.name);
+    for (const control of ['C++ console demos', 'tab-0', 'file-0', 'Terminal input', 'eof', 'stop']) {
+        assert.ok(names.includes(control), `${control} is not among ${names.join(', ')}`);
+    }
+    // The other source files: the arrow keys move along the tabs.
+    await page.locator('#tab-0').focus();
+    for (const key of ['ArrowRight', 'ArrowRight', 'ArrowLeft']) await page.keyboard.press(key);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'tab-1');
+    assert.ok(await page.locator('#file-1').isVisible());
+    // Stop, then Run again, by the keyboard too.
+    await page.locator('#stop').focus();
+    await page.keyboard.press('Enter');
+    assert.equal(await h.state(page), 'stopped');
+    const ended = (await tabWalk(page)).map((s) => s.name);
+    assert.ok(ended.includes('again'), ended.join(', '));
+    assert.ok(!ended.includes('eof') && !ended.includes('stop'), ended.join(', '));
+    await page.locator('#again').focus();
+    await page.keyboard.press('Enter');
+    assert.equal(await h.settle(page, 1), 'waiting');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
+test('the Tab key alone reaches every program on the index, and the focus always shows', async () => {
+    const page = await h.newPage(session.browser);
+    await page.goto(`${session.server.url}/`);
+    const stops = await tabWalk(page);
+    assert.deepEqual(
+        stops.map((s) => s.name),
+        h.catalogue().map((p) => p.name),
+    );
+    for (const stop of stops) assert.ok(stop.outline, stop.name);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});

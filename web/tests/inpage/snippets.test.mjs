@@ -1,0 +1,273 @@
+// Small programs built by the in-page toolchain (toolchain.mjs, the runtime, the page's flags) and
+// run by its Node.js launcher (tools/run-wasi.mjs): exceptions that the library throws, one that nothing
+// catches, and the ends that the memory limits give. Each case asserts what happens, also where
+// that is not what a native build does (the README lists those).
+//
+// DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception runtime;
+// DEMO_PROGRAMS: the build's list of programs (for the warning flags); DEMO_SCRATCH: a folder.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { before, test } from 'node:test';
+import { build } from '../../site/compiler/toolchain.mjs';
+import { loadRuntime } from '../../tools/runtime.mjs';
+import { createWasi } from '../../site/compiler/wasi.mjs';
+
+const RUN = fileURLToPath(new URL('../../tools/run-wasi.mjs', import.meta.url));
+const scratch = process.env.DEMO_SCRATCH;
+
+const cases = [
+    {
+        // So that the C library buffers output by lines, as at a terminal.
+        name: "the standard streams are terminals, and the first argument is the program's name",
+        source: `#include <cstdio>
+#include <unistd.h>
+int main(int, char** argv) {
+    std::printf("%s %d %d %d\\n", argv[0], isatty(0), isatty(1), isatty(2));
+}
+`,
+        stdout: 'snippet 1 1 1\n',
+        exit: 0,
+    },
+    {
+        name: 'a 1 GiB new throws bad_alloc, beyond the memory limit',
+        // The pointer is kept where the optimiser cannot see, or it might leave out the allocation.
+        source: `#include <iostream>
+#include <new>
+char* volatile kept;
+int main() {
+    try {
+        kept = new char[1u << 30];
+        std::cout << "allocated\\n";
+        delete[] kept;
+    } catch (const std::bad_alloc& e) {
+        std::cout << "caught " << e.what() << '\\n';
+    }
+}
+`,
+        stdout: 'caught std::bad_alloc\n',
+        exit: 0,
+    },
+    {
+        name: 'allocations that grow until none fits end in bad_alloc below the limit',
+        source: `#include <iostream>
+#include <new>
+#include <vector>
+int main() {
+    std::vector<char*> blocks;
+    try {
+        for (;;) blocks.push_back(new char[16 << 20]);
+    } catch (const std::bad_alloc&) {
+        std::cout << blocks.size() * 16 << " MiB\\n";
+    }
+    for (char* block : blocks) delete[] block;
+}
+`,
+        check: (r) => {
+            const mib = Number(/^(\d+) MiB\n$/.exec(r.stdout)?.[1]);
+            assert.ok(mib >= 128 && mib < 256, r.stdout);
+        },
+        exit: 0,
+    },
+    {
+        name: 'a failed dynamic_cast to a reference throws bad_cast',
+        source: `#include <iostream>
+#include <typeinfo>
+struct Base {
+    virtual ~Base() {}
+};
+struct Derived : Base {};
+int main() {
+    Base b;
+    Base& r = b;
+    try {
+        Derived& d = dynamic_cast<Derived&>(r);
+        (void)d;
+        std::cout << "cast\\n";
+    } catch (const std::bad_cast& e) {
+        std::cout << "caught " << e.what() << '\\n';
+    }
+}
+`,
+        stdout: 'caught std::bad_cast\n',
+        exit: 0,
+    },
+    {
+        // The library's std::string is compiled without exceptions: where it would throw, it
+        // aborts with a message instead, and the handler never runs.
+        name: 'std::string::at out of range aborts instead of throwing out_of_range',
+        source: `#include <iostream>
+#include <stdexcept>
+#include <string>
+int main() {
+    std::string s = "abc";
+    try {
+        std::cout << s.at(5) << '\\n';
+    } catch (const std::out_of_range& e) {
+        std::cout << "caught " << e.what() << '\\n';
+    }
+}
+`,
+        stdout: '',
+        stderr: 'out_of_range was thrown in -fno-exceptions mode with message "basic_string"snippet: unreachable\n',
+        signal: 'SIGABRT',
+    },
+    {
+        name: 'std::stoi of a non-number aborts instead of throwing invalid_argument',
+        source: `#include <iostream>
+#include <stdexcept>
+#include <string>
+int main() {
+    try {
+        std::cout << std::stoi("x") << '\\n';
+    } catch (const std::invalid_argument& e) {
+        std::cout << "caught " << e.what() << '\\n';
+    }
+}
+`,
+        stdout: '',
+        stderr: 'invalid_argument was thrown in -fno-exceptions mode with message "stoi: no conversion"snippet: unreachable\n',
+        signal: 'SIGABRT',
+    },
+    {
+        name: 'an exception that nothing catches is named, and the program aborts',
+        source: `#include <iostream>
+#include <stdexcept>
+int main() {
+    std::cout << "before" << std::endl;
+    throw std::runtime_error("nobody catches this");
+}
+`,
+        stdout: 'before\n',
+        stderr:
+            'libc++abi: terminating with uncaught exception of type std::runtime_error: nobody catches this\n' +
+            'snippet: unreachable\n',
+        signal: 'SIGABRT',
+    },
+    {
+        name: 'an uncaught exception of a type without what() is named by its type',
+        source: `int main() {
+    throw 42;
+}
+`,
+        stdout: '',
+        stderr: 'libc++abi: terminating with uncaught exception of type int\nsnippet: unreachable\n',
+        signal: 'SIGABRT',
+    },
+    {
+        // Frames of 1 KiB, written whole, exhaust the program's own stack before the engine's.
+        // With the stack below the data it traps at once; placed above the data, it would
+        // write over the guard first (exit code 3).
+        name: 'endless recursion traps before it writes over the data',
+        source: `#include <cstdlib>
+volatile int guard = 12345;
+int down(int depth) {
+    volatile char frame[1024];
+    for (volatile char& c : frame) c = 1;
+    if (guard != 12345) std::_Exit(3);
+    return down(depth + 1) + frame[depth % sizeof frame];
+}
+int main() {
+    return down(0);
+}
+`,
+        warnings: ['-Wno-infinite-recursion'],
+        stdout: '',
+        stderr: 'snippet: memory access out of bounds\n',
+        signal: 'SIGABRT',
+    },
+    {
+        // Small frames exhaust the engine's own stack before the program's.
+        name: 'endless recursion with small frames traps when the call stack is exhausted',
+        source: `int down(int depth) {
+    volatile int here = depth;
+    return down(here + 1) + here;
+}
+int main() {
+    return down(0);
+}
+`,
+        warnings: ['-Wno-infinite-recursion'],
+        stdout: '',
+        stderr: 'snippet: call stack exhausted\n',
+        signal: 'SIGABRT',
+    },
+];
+
+let clang;
+let runtime;
+let warnings;
+before(async () => {
+    const bundle = path.join(process.env.DEMO_NODE_MODULES, '@yowasp/clang/gen/bundle.js');
+    ({ runClang: clang } = await import(pathToFileURL(bundle).href));
+    await clang(null, {}, { fetchProgress: () => {} });
+    runtime = loadRuntime(process.env.DEMO_RUNTIME);
+    ({ warnings } = JSON.parse(fs.readFileSync(process.env.DEMO_PROGRAMS, 'utf8')).programs[0]);
+    fs.mkdirSync(scratch, { recursive: true });
+});
+
+// Builds a snippet, which must give no diagnostic under the native warnings.
+async function built(source, extraWarnings = []) {
+    const result = await build({
+        clang,
+        runtime,
+        files: { 'main.cpp': source },
+        sources: ['main.cpp'],
+        standard: 17,
+        warnings: [...warnings, ...extraWarnings],
+    });
+    assert.deepEqual(result.diagnostics, [], result.log);
+    assert.ok(result.ok, result.log);
+    return result.wasm;
+}
+
+for (const c of cases) {
+    test(c.name, async () => {
+        const program = path.join(scratch, 'snippet.wasm');
+        fs.writeFileSync(program, await built(c.source, c.warnings));
+        const r = spawnSync(process.execPath, [RUN, program], {
+            encoding: 'utf8',
+            input: '',
+            timeout: 60000,
+        });
+        if (c.stdout !== undefined) assert.equal(r.stdout, c.stdout);
+        if (c.stderr !== undefined) assert.equal(r.stderr, c.stderr);
+        c.check?.(r);
+        if (c.signal) assert.equal(r.signal, c.signal, r.stderr);
+        else assert.equal(r.status, c.exit, r.stderr);
+    });
+}
+
+// What the page does to compare two builds: the same clock and the same random source give the
+// same run.
+test('the clock and the random source are the ones given', async () => {
+    const module = await WebAssembly.compile(
+        await built(`#include <ctime>
+#include <iostream>
+#include <random>
+int main() {
+    std::random_device device;
+    std::cout << std::time(nullptr) << ' ' << device() << ' ' << device() << '\\n';
+}
+`),
+    );
+    const run = async (seconds, byte) => {
+        let out = '';
+        const wasi = createWasi({
+            args: ['snippet'],
+            read: () => new Uint8Array(0),
+            write: (fd, bytes) => (out += new TextDecoder().decode(bytes)),
+            clock: () => BigInt(seconds) * 1000000000n,
+            random: (bytes) => bytes.fill(byte),
+        });
+        const end = await wasi.run(await WebAssembly.instantiate(module, wasi.imports));
+        assert.deepEqual(end, { exit: 0 });
+        return out;
+    };
+    const first = await run(1100000000, 1);
+    assert.equal(first, '1100000000 16843009 16843009\n');
+    assert.equal(await run(1100000000, 1), first);
+    assert.equal(await run(1200000000, 2), '1200000000 33686018 33686018\n');
+});

@@ -1,0 +1,176 @@
+// The page's compiler client against a worker played by the test: answers matched to their
+// builds by id, whatever their order; Cancel and a worker that cannot start reject every build
+// not yet answered, and the next build starts a fresh worker; a build the compiler failed on
+// rejects alone; the download's progress reaches the page.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { createCompilerClient } from '../../site/compiler-client.js';
+import { BUILD, BUILT, FAILED, LOADED, PROGRESS } from '../../site/compiler-messages.js';
+
+class FakeWorker extends EventTarget {
+    posted = [];
+    terminated = false;
+    postMessage(message) {
+        this.posted.push(message);
+    }
+    terminate() {
+        this.terminated = true;
+    }
+    say(data) {
+        this.dispatchEvent(new MessageEvent('message', { data }));
+    }
+    // What a worker whose script cannot load fires; `prevented` tells whether the page took it.
+    fail(message) {
+        const event = new Event('error', { cancelable: true });
+        event.message = message;
+        this.dispatchEvent(event);
+        return event.defaultPrevented;
+    }
+    answer(id, ok = true) {
+        const wasm = ok ? new Uint8Array([0, 0x61, 0x73, 0x6d, id]) : null;
+        this.say({ type: BUILT, id, ok, wasm, diagnostics: [], log: `build ${id}`, ms: id });
+    }
+}
+
+function setUp() {
+    const workers = [];
+    const told = [];
+    const client = createCompilerClient({
+        makeWorker: () => workers[workers.push(new FakeWorker()) - 1],
+        onProgress: (progress) => told.push(['progress', progress]),
+        onLoaded: () => told.push(['loaded']),
+    });
+    return { client, workers, told };
+}
+
+const SETTINGS = { sources: ['a.cpp'], standard: 'c++17', warnings: ['-Wall'], dialogue: 'x\n' };
+const idOf = (worker, index) => worker.posted[index].id;
+// 'pending', or how the promise settled.
+const state = (promise) =>
+    Promise.race([
+        promise.then(
+            (value) => ({ resolved: value }),
+            (error) => ({ rejected: error.message }),
+        ),
+        new Promise((resolve) => setTimeout(() => resolve('pending'), 0)),
+    ]);
+
+test('builds go to one worker, each answered with its own result whatever the order', async () => {
+    const { client, workers } = setUp();
+    const first = client.build({ 'a.cpp': 'int main() {}' }, SETTINGS);
+    const second = client.build({ 'a.cpp': 'int main() { return 1; }', 'b.h': '' }, SETTINGS);
+    assert.equal(workers.length, 1);
+    const [worker] = workers;
+    assert.deepEqual(worker.posted[1], {
+        type: BUILD,
+        id: idOf(worker, 1),
+        files: [
+            { name: 'a.cpp', text: 'int main() { return 1; }' },
+            { name: 'b.h', text: '' },
+        ],
+        sources: ['a.cpp'],
+        standard: 'c++17',
+        warnings: ['-Wall'],
+    });
+    assert.notEqual(idOf(worker, 0), idOf(worker, 1));
+    worker.answer(idOf(worker, 1), false);
+    assert.equal(await state(first), 'pending');
+    worker.answer(idOf(worker, 0));
+    const id = idOf(worker, 0);
+    assert.deepEqual(await first, {
+        ok: true,
+        wasm: new Uint8Array([0, 0x61, 0x73, 0x6d, id]),
+        diagnostics: [],
+        log: `build ${id}`,
+        ms: id,
+    });
+    assert.deepEqual(await second, {
+        ok: false,
+        wasm: null,
+        diagnostics: [],
+        log: `build ${idOf(worker, 1)}`,
+        ms: idOf(worker, 1),
+    });
+    client.build({}, SETTINGS);
+    assert.equal(workers.length, 1, 'the worker serves the next build too');
+    assert.equal(worker.terminated, false);
+});
+
+// [case, how the worker is stopped, the reason every pending build is rejected with]
+const stops = [
+    ['cancel', ({ client }) => client.cancel('the build was cancelled'), 'the build was cancelled'],
+    ['cancel with no reason given', ({ client }) => client.cancel(), 'the build was cancelled'],
+    [
+        'the worker fails with a message',
+        ({ workers }) => assert.ok(workers[0].fail('bad module')),
+        'bad module',
+    ],
+    ['the worker fails saying nothing', ({ workers }) => workers[0].fail(''), 'the compiler could not start'],
+];
+for (const [what, stop, reason] of stops) {
+    test(`${what}: every pending build is rejected, and the next one starts a new worker`, async () => {
+        const h = setUp();
+        const builds = [h.client.build({}, SETTINGS), h.client.build({}, SETTINGS)];
+        stop(h);
+        for (const build of builds) assert.deepEqual(await state(build), { rejected: reason });
+        assert.equal(h.workers[0].terminated, true);
+        const next = h.client.build({}, SETTINGS);
+        assert.equal(h.workers.length, 2);
+        // Ids run on across workers, so that no answer of the old one can be taken for the new.
+        assert.ok(h.workers[0].posted.every((m) => m.id !== idOf(h.workers[1], 0)));
+        h.workers[1].answer(idOf(h.workers[1], 0));
+        assert.equal((await next).ok, true);
+    });
+}
+
+test('a build the compiler failed on rejects alone; the others are still answered', async () => {
+    const { client, workers } = setUp();
+    const [failing, other] = [client.build({}, SETTINGS), client.build({}, SETTINGS)];
+    const [worker] = workers;
+    worker.say({ type: FAILED, id: idOf(worker, 0), reason: 'clang crashed' });
+    assert.deepEqual(await state(failing), { rejected: 'clang crashed' });
+    assert.equal(await state(other), 'pending');
+    // The next build gets a fresh compiler; the old one ends once it has answered the rest.
+    const next = client.build({}, SETTINGS);
+    assert.equal(workers.length, 2);
+    assert.equal(worker.terminated, false);
+    worker.answer(idOf(worker, 1));
+    assert.equal((await other).ok, true);
+    assert.equal(worker.terminated, true);
+    assert.equal(await state(next), 'pending');
+});
+
+test('a failure with no other build pending ends the worker at once', async () => {
+    const { client, workers } = setUp();
+    const build = client.build({}, SETTINGS);
+    workers[0].say({ type: FAILED, id: idOf(workers[0], 0), reason: 'out of memory' });
+    assert.deepEqual(await state(build), { rejected: 'out of memory' });
+    assert.equal(workers[0].terminated, true);
+});
+
+test('the download’s progress and its end are passed on, from the current worker only', async () => {
+    const { client, workers, told } = setUp();
+    const build = client.build({}, SETTINGS);
+    workers[0].say({ type: PROGRESS, loaded: 10, total: 100, fromCache: 0 });
+    workers[0].say({ type: PROGRESS, loaded: 100, total: 100, fromCache: 40 });
+    workers[0].say({ type: LOADED });
+    assert.deepEqual(told, [
+        ['progress', { loaded: 10, total: 100, fromCache: 0 }],
+        ['progress', { loaded: 100, total: 100, fromCache: 40 }],
+        ['loaded'],
+    ]);
+    client.cancel('stopped');
+    await assert.rejects(build, { message: 'stopped' });
+    workers[0].say({ type: PROGRESS, loaded: 1, total: 100, fromCache: 0 });
+    workers[0].say({ type: LOADED });
+    assert.equal(told.length, 3);
+});
+
+test('a worker that cannot be made rejects the build', async () => {
+    const client = createCompilerClient({
+        makeWorker: () => {
+            throw new Error('no workers here');
+        },
+    });
+    await assert.rejects(client.build({}, SETTINGS), { message: 'no workers here' });
+});

@@ -1,0 +1,69 @@
+// A shared link's edit: what is packed unpacks the same, and every kind of link that must not be
+// trusted is refused with what is wrong with it.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { deflateRawSync, deflateSync } from 'node:zlib';
+import { LINK_LIMIT, packEdit, unpackEdit } from '../../site/share-link.js';
+
+const PROGRAM = 'Romai';
+const NAMES = ['Romai.cpp', 'romai.h'];
+// A link's payload made by hand: this text (or these bytes), deflated, in base64url.
+const linkOf = (text) => deflateRawSync(Buffer.from(text)).toString('base64url');
+const linkOfJson = (value) => linkOf(JSON.stringify(value));
+
+test('an edit packed for a link unpacks to the same files', async () => {
+    const files = { 'Romai.cpp': '// átírva: ő, ű, 😀\nint main() {}\n', 'romai.h': '' };
+    const payload = await packEdit(PROGRAM, files);
+    assert.match(payload, /^[A-Za-z0-9_-]+$/, 'fit for a fragment as it stands');
+    assert.deepEqual(await unpackEdit(payload, PROGRAM, NAMES), files);
+});
+
+// [what the link is, its payload, the refusal]
+const refused = [
+    ['too long', 'A'.repeat(LINK_LIMIT + 1), `it is longer than ${LINK_LIMIT} characters`],
+    ['not base64', '!!!', 'it is damaged'],
+    ['base64 of no deflated data', Buffer.from('not deflated at all').toString('base64url'), 'it is damaged'],
+    ['zlib-wrapped, not raw deflate', deflateSync('{}').toString('base64url'), 'it is damaged'],
+    [
+        'cut short',
+        linkOfJson({ program: PROGRAM, files: { 'Romai.cpp': 'x'.repeat(500) } }).slice(0, 12),
+        'it is damaged',
+    ],
+    ['not JSON', linkOf('{"program": "Romai", "files": {'), 'it is damaged'],
+    [
+        'a text that is not UTF-8',
+        linkOf(
+            Buffer.concat([
+                Buffer.from('{"program":"Romai","files":{"Romai.cpp":"'),
+                Buffer.from([0xff, 0x22, 0x7d, 0x7d]),
+            ]),
+        ),
+        'it is damaged',
+    ],
+    [
+        'more than 1 MiB unpacked',
+        linkOfJson({ program: PROGRAM, files: { 'Romai.cpp': 'x'.repeat(1024 * 1024) } }),
+        'it unpacks to more than 1.0 MB',
+    ],
+    ['JSON null', linkOfJson(null), 'it is damaged'],
+    ['files null', linkOfJson({ program: PROGRAM, files: null }), 'it is damaged'],
+    ['no files', linkOfJson({ program: PROGRAM }), 'it is damaged'],
+    [
+        "another program's edit",
+        linkOfJson({ program: 'Gyok', files: {} }),
+        'it is an edit of another program (Gyok)',
+    ],
+    ['no program named', linkOfJson({ files: {} }), 'it is an edit of another program (undefined)'],
+    [
+        'foreign file names',
+        linkOfJson({ program: PROGRAM, files: { 'Romai.cpp': '', 'masik.h': '', '../x': '' } }),
+        'it names files that this program does not have: masik.h, ../x',
+    ],
+    ['a text that is a number', linkOfJson({ program: PROGRAM, files: { 'Romai.cpp': 5 } }), 'it is damaged'],
+    ['a text that is null', linkOfJson({ program: PROGRAM, files: { 'romai.h': null } }), 'it is damaged'],
+];
+for (const [what, payload, message] of refused) {
+    test(`a link refused: ${what}`, async () => {
+        await assert.rejects(unpackEdit(payload, PROGRAM, NAMES), { message });
+    });
+}

@@ -1,0 +1,88 @@
+// Builds every program of the collection with the in-page toolchain, in this one process with
+// the compiler loaded once: the same build module, runtime and flags as the page.
+//
+//   node build-programs.mjs <programs.json> <node_modules> <runtime folder> <output folder>
+//
+// The list of programs, their files, standard and warnings is the one the build writes
+// (programs.json). Any error or warning fails the run, as the native build has none.
+import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { build } from '../site/compiler/toolchain.mjs';
+import { loadRuntime } from './runtime.mjs';
+
+// The toolchain's own modules, which the page loads too.
+const TOOLCHAIN = new URL('../site/compiler/', import.meta.url);
+
+const [manifestFile, nodeModules, runtimeDir, outDir] = process.argv.slice(2);
+if (!outDir) {
+    console.error('usage: node build-programs.mjs <programs.json> <node_modules> <runtime> <output>');
+    process.exit(2);
+}
+const manifest = JSON.parse(fs.readFileSync(manifestFile, 'utf8'));
+const runtime = loadRuntime(runtimeDir);
+const seconds = (since) => ((performance.now() - since) / 1000).toFixed(1);
+
+// The compiler, loaded once, when the first program needs building.
+let runClang = null;
+async function compiler() {
+    if (!runClang) {
+        const started = performance.now();
+        const bundle = path.join(nodeModules, '@yowasp/clang/gen/bundle.js');
+        ({ runClang } = await import(pathToFileURL(bundle).href));
+        await runClang(null, {}, { fetchProgress: () => {} });
+        console.log(`compiler loaded in ${seconds(started)} s`);
+    }
+    return runClang;
+}
+
+// A program is built again when it is older than one of its files or than the toolchain.
+const modified = (file) => fs.statSync(file).mtimeMs;
+const toolchain = Math.max(
+    ...fs.readdirSync(TOOLCHAIN).map((name) => modified(new URL(name, TOOLCHAIN))),
+    modified(path.join(runtimeDir, 'runtime.json')),
+    modified(manifestFile),
+);
+
+fs.mkdirSync(outDir, { recursive: true });
+const failed = [];
+const allStarted = performance.now();
+for (const program of manifest.programs) {
+    const output = path.join(outDir, `${program.name}.wasm`);
+    const paths = program.files.map((file) => path.join(manifest.sourceDir, file));
+    if (fs.existsSync(output) && modified(output) >= Math.max(toolchain, ...paths.map(modified))) {
+        const now = new Date();
+        fs.utimesSync(output, now, now); // so that the build tool sees every output as new
+        continue;
+    }
+    // The files by their names inside the program's folder, as its sources include them.
+    const files = {};
+    program.files.forEach((file, i) => {
+        files[path.relative(program.folder, file)] = fs.readFileSync(paths[i], 'utf8');
+    });
+    const sources = Object.keys(files).filter((name) => /\.(cpp|cc|cxx)$/.test(name));
+    const started = performance.now();
+    const result = await build({
+        clang: await compiler(),
+        runtime,
+        files,
+        sources,
+        standard: program.standard,
+        warnings: program.warnings,
+    });
+    const size = result.ok ? `${(result.wasm.length / 1024).toFixed(0)} KiB` : 'failed';
+    console.log(`${program.name}: ${seconds(started)} s, ${size}`);
+    // A program with a warning is not kept either, so that the next build reports it again.
+    if (result.ok && result.diagnostics.length === 0) {
+        fs.writeFileSync(output, result.wasm);
+    } else {
+        fs.rmSync(output, { force: true });
+        process.stdout.write(result.log);
+        failed.push(program.name);
+    }
+}
+console.log(`built in ${seconds(allStarted)} s`);
+if (failed.length > 0) {
+    console.error(`errors or warnings in: ${failed.join(' ')}`);
+    process.exit(1);
+}

@@ -1,0 +1,233 @@
+// Builds the static site in one pass: an index with the README's catalogue; a view for every
+// program with its sources (highlighted here, once) and a console that runs its WebAssembly
+// build; the page's modules, with the few that must be bundled; what editing needs (the editor,
+// the in-page compiler, its exception runtime, each program's files); and last the service
+// worker, which lists every other file.
+//
+//   node build-site.mjs <settings.json> <site dir>
+//
+// settings.json (the build writes it) names where the inputs are:
+//   source           the project's tree (README.md, the programs' sources, the collection test)
+//   bin              the programs built with Emscripten (<name>.js and <name>.wasm)
+//   modules          node_modules of the site's npm packages
+//   compilerModules  node_modules with @yowasp/clang
+//   runtime          the exception runtime's folder (runtime.json and its objects)
+//   manifest         programs.json: every program's folder, files, standard and warnings
+//   cache            a folder that keeps the compiler's compressed files between builds
+import fs from 'node:fs';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { readCatalogue } from './catalogue.mjs';
+import { readMainDialogues } from './collection-table.mjs';
+import { addCompiler, isCompilerFile } from './site-compiler.mjs';
+import { fillPart, readParts } from './templates.mjs';
+import { writeServiceWorker, PAGE_POLICY } from './site-worker.mjs';
+
+export { isCompilerFile } from './site-compiler.mjs';
+
+const WEB = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
+const SITE_TITLE = 'C++ console demos';
+
+// The page's own code, copied as it stands, but for these: the service worker's template (sw.js
+// is written last) and the entries that esbuild bundles, each into the same name under assets/.
+const BUNDLED = {
+    // Classic scripts, since a classic worker's importScripts and the head's early start need one.
+    'start.js': { format: 'iife' },
+    'run-emscripten-worker.js': { format: 'iife' },
+    // Third-party code behind one module of ours.
+    'editor.js': { format: 'esm', minify: true },
+    'vendor/xterm.mjs': { format: 'esm', minify: true },
+};
+
+const escapeHtml = (text) =>
+    text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+// The catalogue's descriptions are plain text, perhaps with `code` spans.
+const inline = (text) => escapeHtml(text).replace(/`([^`]+)`/g, '<code>$1</code>');
+
+function copy(from, to) {
+    fs.mkdirSync(path.dirname(to), { recursive: true });
+    fs.copyFileSync(from, to);
+}
+
+// ---- Pages -------------------------------------------------------------------------------------
+
+function pages() {
+    const read = (name) => readParts(fs.readFileSync(path.join(WEB, 'templates', name), 'utf8'));
+    return { page: read('page.html'), index: read('index.html'), program: read('program.html') };
+}
+
+function page(templates, { title, body, first = '', scripts = '' }) {
+    const values = { policy: PAGE_POLICY, title: escapeHtml(title), first, scripts, body };
+    return fillPart(templates.page, 'page', values) + '\n';
+}
+
+function indexPage(templates, groups) {
+    const t = templates.index;
+    const sections = groups.map((group) => {
+        const items = group.programs.map((p) => fillPart(t, 'item', { name: p.name, summary: inline(p.summary) }));
+        return fillPart(t, 'section', {
+            title: escapeHtml(group.title),
+            folder: group.folder,
+            items: items.join('\n'),
+        });
+    });
+    const count = groups.reduce((n, g) => n + g.programs.length, 0);
+    const body = fillPart(t, 'body', { siteTitle: SITE_TITLE, count, sections: sections.join('\n') });
+    return page(templates, { title: SITE_TITLE, body });
+}
+
+function programPage(templates, program, files, hljs) {
+    const t = templates.program;
+    const tabs = files.map((f, i) =>
+        fillPart(t, 'tab', { i, selected: i === 0, tabindex: i === 0 ? 0 : -1, file: escapeHtml(f.name) }),
+    );
+    const panels = files.map((f, i) =>
+        fillPart(t, 'panel', {
+            i,
+            file: escapeHtml(f.name),
+            hidden: i === 0 ? '' : ' hidden',
+            code: hljs.highlight(f.text, { language: 'cpp' }).value,
+        }),
+    );
+    const body = fillPart(t, 'body', {
+        siteTitle: SITE_TITLE,
+        name: program.name,
+        summary: inline(program.summary),
+        folder: program.folder,
+        tabs: tabs.join(''),
+        panels: panels.join('\n'),
+    });
+    return page(templates, {
+        title: `${program.name} - ${SITE_TITLE}`,
+        // The program starts downloading first: it takes longest; the terminal comes next.
+        first: fillPart(t, 'head', { name: program.name }) + '\n',
+        scripts: fillPart(t, 'scripts', {}) + '\n',
+        body,
+    });
+}
+
+// ---- The programs' files -------------------------------------------------------------------------
+
+// Each program's files as the build declares them, named within its folder: the one with main
+// first, then headers, then the other sources. The source tabs and the editor both show these.
+function programFiles(manifest) {
+    const byName = new Map();
+    for (const program of manifest.programs) {
+        const files = program.files.map((file) => ({
+            name: path.relative(program.folder, file).split(path.sep).join('/'),
+            text: fs.readFileSync(path.join(manifest.sourceDir, file), 'utf8'),
+        }));
+        const rank = (f) => (/\bmain\s*\(/.test(f.text) ? 0 : f.name.endsWith('.h') ? 1 : 2);
+        files.sort((a, b) => rank(a) - rank(b) || a.name.localeCompare(b.name));
+        byName.set(program.name, { ...program, files });
+    }
+    return byName;
+}
+
+// What the editor and the page's compiler need of each program, with its main dialogue from the
+// collection test's table: the input that Compare offers.
+function writeProgramSettings(programs, sourceDir, assets) {
+    const table = path.join(sourceDir, 'tests/collection/collection_test.cpp');
+    const dialogues = readMainDialogues(fs.readFileSync(table, 'utf8'));
+    for (const program of programs.values()) {
+        const entry = {
+            files: program.files,
+            sources: program.files.map((f) => f.name).filter((name) => /\.(cpp|cc|cxx)$/.test(name)),
+            standard: Number(program.standard),
+            warnings: program.warnings,
+            dialogue: dialogues.get(program.name) ?? '',
+        };
+        const out = path.join(assets, 'programs', `${program.name}.json`);
+        fs.mkdirSync(path.dirname(out), { recursive: true });
+        fs.writeFileSync(out, JSON.stringify(entry) + '\n');
+    }
+}
+
+// ---- The page's code ---------------------------------------------------------------------------
+
+// Every file under `dir`, as a path relative to it with forward slashes, in a stable order.
+export function filesUnder(dir, prefix = '') {
+    return fs
+        .readdirSync(path.join(dir, prefix), { withFileTypes: true })
+        .flatMap((entry) => {
+            const file = prefix + entry.name;
+            return entry.isDirectory() ? filesUnder(dir, file + '/') : [file];
+        })
+        .sort();
+}
+
+async function addCode(modulesDir, assets) {
+    const siteSources = path.join(WEB, 'site');
+    for (const file of filesUnder(siteSources)) {
+        if (file !== 'sw.js' && !(file in BUNDLED)) copy(path.join(siteSources, file), path.join(assets, file));
+    }
+    const esbuild = createRequire(path.join(modulesDir, 'x.js'))('esbuild');
+    for (const [entry, options] of Object.entries(BUNDLED)) {
+        await esbuild.build({
+            entryPoints: [path.join(siteSources, entry)],
+            nodePaths: [modulesDir],
+            // Paths in the bundles' comments are named from here, wherever the build runs.
+            absWorkingDir: WEB,
+            bundle: true,
+            legalComments: 'none',
+            outfile: path.join(assets, entry),
+            logLevel: 'warning',
+            ...options,
+        });
+    }
+    const vendor = {
+        '@xterm/xterm/css/xterm.css': 'xterm.css',
+        'highlight.js/styles/github.css': 'highlight.css',
+        '@xterm/xterm/LICENSE': 'xterm.LICENSE',
+        'highlight.js/LICENSE': 'highlight.js.LICENSE',
+        'codemirror/LICENSE': 'codemirror.LICENSE',
+    };
+    for (const [from, to] of Object.entries(vendor)) {
+        copy(path.join(modulesDir, from), path.join(assets, 'vendor', to));
+    }
+}
+
+// ---- The whole site ----------------------------------------------------------------------------
+
+export async function buildSite(settings, siteDir) {
+    const require = createRequire(path.join(path.resolve(settings.modules), 'x.js'));
+    const hljs = require('highlight.js/lib/core');
+    hljs.registerLanguage('cpp', require('highlight.js/lib/languages/cpp'));
+    const manifest = JSON.parse(fs.readFileSync(settings.manifest, 'utf8'));
+    const programs = programFiles(manifest);
+    const groups = readCatalogue(fs.readFileSync(path.join(settings.source, 'README.md'), 'utf8'));
+    const templates = pages();
+    const assets = path.join(siteDir, 'assets');
+
+    fs.rmSync(siteDir, { recursive: true, force: true });
+    fs.mkdirSync(siteDir, { recursive: true });
+    fs.writeFileSync(path.join(siteDir, 'index.html'), indexPage(templates, groups));
+    for (const program of groups.flatMap((g) => g.programs)) {
+        const { files } = programs.get(program.name) ?? {};
+        if (!files) throw new Error(`${program.name}: in the README's catalogue, but not in the build`);
+        fs.writeFileSync(path.join(siteDir, `${program.name}.html`), programPage(templates, program, files, hljs));
+        for (const ext of ['.js', '.wasm']) {
+            copy(path.join(settings.bin, program.name + ext), path.join(siteDir, 'bin', program.name + ext));
+        }
+    }
+    await addCode(settings.modules, assets);
+    await addCompiler(settings, assets);
+    writeProgramSettings(programs, settings.source, assets);
+    // Last: the service worker stands at the top, so that its scope is the whole site.
+    writeServiceWorker(path.join(WEB, 'site', 'sw.js'), siteDir, filesUnder(siteDir).filter((f) => !isCompilerFile(f)));
+}
+
+async function main() {
+    const [settingsFile, siteDir] = process.argv.slice(2);
+    if (!siteDir) {
+        console.error('usage: node build-site.mjs <settings.json> <site dir>');
+        process.exit(2);
+    }
+    await buildSite(JSON.parse(fs.readFileSync(settingsFile, 'utf8')), path.resolve(siteDir));
+}
+
+// Run as a script, whatever the path it was started by (blanks, symbolic links): Node.js
+// names this module by its real path.
+const started = process.argv[1] && pathToFileURL(fs.realpathSync(process.argv[1])).href;
+if (started === import.meta.url) await main();
