@@ -6,6 +6,51 @@ import { BUILT, FAILED, LOADED, PROGRESS, buildMessage } from './compiler-messag
 
 const CANNOT_START = 'the compiler could not start';
 
+// The builds not yet answered, each with the worker it went to.
+function createBuilds() {
+    const pending = new Map(); // id -> { worker, resolve, reject }
+    return {
+        add(id, build) {
+            pending.set(id, build);
+        },
+        busy: (which) => [...pending.values()].some((build) => build.worker === which),
+        workers: () => [...pending.values()].map((build) => build.worker),
+        // Settles the build that an answer is for; false if it is no longer waiting.
+        settle(type, data) {
+            if (!pending.has(data.id)) return false;
+            const build = pending.get(data.id);
+            pending.delete(data.id);
+            if (type === BUILT) {
+                const { ok, wasm, diagnostics, log, ms } = data;
+                build.resolve({ ok, wasm, diagnostics, log, ms });
+            } else {
+                build.reject(new Error(data.reason));
+            }
+            return true;
+        },
+        // Rejects the builds that went to `which`, or all of them when it is null.
+        reject(which, reason) {
+            for (const [id, build] of pending) {
+                if (which !== null && build.worker !== which) continue;
+                pending.delete(id);
+                build.reject(new Error(reason));
+            }
+        },
+    };
+}
+
+// A worker of the compiler, whose messages go to answered(worker, data), and whose failure to
+// start to failed(worker, reason).
+function startWorker(makeWorker, answered, failed) {
+    const started = makeWorker();
+    started.addEventListener('message', (event) => answered(started, event.data));
+    started.addEventListener('error', (event) => {
+        event.preventDefault();
+        failed(started, event.message || CANNOT_START);
+    });
+    return started;
+}
+
 // makeWorker() makes the compiler's worker (a module worker of `url` unless given);
 // onProgress({ loaded, total, fromCache }) tells of the compiler's download, onLoaded() of its end.
 export function createCompilerClient({
@@ -16,22 +61,12 @@ export function createCompilerClient({
 }) {
     let worker = null; // the worker that new builds go to
     let lastId = 0;
-    const pending = new Map(); // id -> { worker, resolve, reject }
-
-    const busy = (which) => [...pending.values()].some((build) => build.worker === which);
+    const builds = createBuilds();
 
     // A worker that is given no more builds ends once it has answered those it has.
     function retire(which) {
         if (worker === which) worker = null;
-        if (!busy(which)) which.terminate();
-    }
-
-    function rejectPending(which, reason) {
-        for (const [id, build] of pending) {
-            if (which !== null && build.worker !== which) continue;
-            pending.delete(id);
-            build.reject(new Error(reason));
-        }
+        if (!builds.busy(which)) which.terminate();
     }
 
     function answered(from, { type, ...data }) {
@@ -39,30 +74,16 @@ export function createCompilerClient({
             if (from === worker) onProgress(data);
         } else if (type === LOADED) {
             if (from === worker) onLoaded();
-        } else if ((type === BUILT || type === FAILED) && pending.has(data.id)) {
-            const build = pending.get(data.id);
-            pending.delete(data.id);
-            if (type === BUILT) {
-                const { ok, wasm, diagnostics, log, ms } = data;
-                build.resolve({ ok, wasm, diagnostics, log, ms });
-                if (from !== worker) retire(from);
-            } else {
-                build.reject(new Error(data.reason));
-                // What failed once may fail again: the next build gets a fresh compiler.
-                retire(from);
-            }
+        } else if ((type === BUILT || type === FAILED) && builds.settle(type, data)) {
+            // A worker no longer given builds ends with its last answer; and what failed once may
+            // fail again: the next build gets a fresh compiler.
+            if (type === FAILED || from !== worker) retire(from);
         }
     }
 
-    function start() {
-        const started = makeWorker();
-        started.addEventListener('message', (event) => answered(started, event.data));
-        started.addEventListener('error', (event) => {
-            event.preventDefault();
-            rejectPending(started, event.message || CANNOT_START);
-            retire(started);
-        });
-        return started;
+    function failed(which, reason) {
+        builds.reject(which, reason);
+        retire(which);
     }
 
     return {
@@ -71,16 +92,16 @@ export function createCompilerClient({
         build(files, settings) {
             const id = ++lastId;
             return new Promise((resolve, reject) => {
-                worker ??= start();
-                pending.set(id, { worker, resolve, reject });
+                worker ??= startWorker(makeWorker, answered, failed);
+                builds.add(id, { worker, resolve, reject });
                 worker.postMessage(buildMessage(id, files, settings));
             });
         },
         // Ends the compiler's work: every build not yet answered rejects with `reason`.
         cancel(reason = 'the build was cancelled') {
-            const workers = new Set([worker, ...[...pending.values()].map((build) => build.worker)]);
+            const workers = new Set([worker, ...builds.workers()]);
             worker = null;
-            rejectPending(null, reason);
+            builds.reject(null, reason);
             for (const which of workers) which?.terminate();
         },
     };

@@ -77,9 +77,10 @@ function createOutput(post) {
     // own, and hands its buffer over.
     function send(fd, bytes) {
         const part = bytes.slice(0, OUTPUT_CHUNK);
-        unacknowledged += part.length;
+        const count = part.length; // before the transfer empties `part`
+        unacknowledged += count;
         post({ type: RUN.output, fd, bytes: part }, [part.buffer]);
-        return part.length;
+        return count;
     }
 
     return {

@@ -65,7 +65,9 @@ function page(templates, { title, body, first = '', scripts = '' }) {
 function indexPage(templates, groups) {
     const t = templates.index;
     const sections = groups.map((group) => {
-        const items = group.programs.map((p) => fillPart(t, 'item', { name: p.name, summary: inline(p.summary) }));
+        const items = group.programs.map((p) =>
+            fillPart(t, 'item', { name: p.name, summary: inline(p.summary) }),
+        );
         return fillPart(t, 'section', {
             title: escapeHtml(group.title),
             folder: group.folder,
@@ -160,7 +162,8 @@ export function filesUnder(dir, prefix = '') {
 async function addCode(modulesDir, assets) {
     const siteSources = path.join(WEB, 'site');
     for (const file of filesUnder(siteSources)) {
-        if (file !== 'sw.js' && !(file in BUNDLED)) copy(path.join(siteSources, file), path.join(assets, file));
+        if (file !== 'sw.js' && !(file in BUNDLED))
+            copy(path.join(siteSources, file), path.join(assets, file));
     }
     const esbuild = createRequire(path.join(modulesDir, 'x.js'))('esbuild');
     for (const [entry, options] of Object.entries(BUNDLED)) {
@@ -206,7 +209,10 @@ export async function buildSite(settings, siteDir) {
     for (const program of groups.flatMap((g) => g.programs)) {
         const { files } = programs.get(program.name) ?? {};
         if (!files) throw new Error(`${program.name}: in the README's catalogue, but not in the build`);
-        fs.writeFileSync(path.join(siteDir, `${program.name}.html`), programPage(templates, program, files, hljs));
+        fs.writeFileSync(
+            path.join(siteDir, `${program.name}.html`),
+            programPage(templates, program, files, hljs),
+        );
         for (const ext of ['.js', '.wasm']) {
             copy(path.join(settings.bin, program.name + ext), path.join(siteDir, 'bin', program.name + ext));
         }
@@ -215,7 +221,11 @@ export async function buildSite(settings, siteDir) {
     await addCompiler(settings, assets);
     writeProgramSettings(programs, settings.source, assets);
     // Last: the service worker stands at the top, so that its scope is the whole site.
-    writeServiceWorker(path.join(WEB, 'site', 'sw.js'), siteDir, filesUnder(siteDir).filter((f) => !isCompilerFile(f)));
+    writeServiceWorker(
+        path.join(WEB, 'site', 'sw.js'),
+        siteDir,
+        filesUnder(siteDir).filter((f) => !isCompilerFile(f)),
+    );
 }
 
 async function main() {

@@ -12,6 +12,8 @@ const INCLUDED = /^In file included from (.+?):(\d+):$/;
 const OBJECT_FIRST = /^([^\s:]+\.o): (.*)$/;
 const DEFINED_IN = /^>>> defined in (\S+)$/;
 
+const SUMMARY = /^\d+ (errors?|warnings?)( and \d+ (errors?|warnings?))? generated\.$/;
+
 const place = (file) => file.replace(/^(\.\/)+/, '');
 const severityOf = (word) => (word === 'fatal error' ? 'error' : word);
 
@@ -21,73 +23,83 @@ const severityOf = (word) => (word === 'fatal error' ? 'error' : word);
 export function parseDiagnostics(text, { files = [], objects = {} } = {}) {
     const own = new Set(files);
     const isOwn = (file) => own.has(place(file));
+    return collect(text, objects).map((entry) => placed(entry, isOwn));
+}
+
+// What one line of the tools' output is, on its own.
+function classify(line, objects) {
+    let m;
+    if ((m = INCLUDED.exec(line))) return { kind: 'include', at: { file: place(m[1]), line: Number(m[2]) } };
+    if ((m = LOCATED.exec(line))) {
+        const [, file, row, column, word, message] = m;
+        const at = { file: place(file), line: Number(row), column: Number(column) };
+        if (word === 'note' || word === 'remark') return { kind: 'note', note: { ...at, message } };
+        return { kind: 'diagnostic', entry: { ...at, severity: severityOf(word), message } };
+    }
+    if ((m = TOOL.exec(line))) {
+        const [, tool, word, rest] = m;
+        const severity = severityOf(word ?? (tool === 'warning' ? 'warning' : 'error'));
+        const object = OBJECT_FIRST.exec(rest);
+        const file = object ? (objects[object[1]] ?? null) : null;
+        const message = object ? object[2] : rest;
+        return { kind: 'tool', entry: { file, line: null, column: null, severity, message } };
+    }
+    if ((m = DEFINED_IN.exec(line))) return { kind: 'defined', object: m[1] };
+    // A summary ends the messages, and so does the compiler's own description after a driver error.
+    if (SUMMARY.test(line) || line.startsWith('clang version ')) return { kind: 'end' };
+    return { kind: 'text' };
+}
+
+// The errors and warnings in order, each with its whole text, its notes and the #include chain
+// that led to it.
+function collect(text, objects) {
     const entries = [];
     let current = null; // the error or warning that notes and source lines belong to
     let includes = []; // "In file included from" lines waiting for their diagnostic
     let pending = []; // their text
 
-    const open = (entry, lines) => {
-        entry.text = [...pending, ...lines].join('\n');
-        entries.push(entry);
-        current = entry;
-        includes = [];
-        pending = [];
-    };
-
     for (const line of text.split('\n')) {
-        let m;
-        if ((m = INCLUDED.exec(line))) {
-            includes.push({ file: place(m[1]), line: Number(m[2]) });
+        const seen = classify(line, objects);
+        if (seen.kind === 'include') {
+            includes.push(seen.at);
             pending.push(line);
-        } else if ((m = LOCATED.exec(line))) {
-            const [, file, row, column, word, message] = m;
-            const at = { file: place(file), line: Number(row), column: Number(column) };
-            if (word === 'note' || word === 'remark') {
-                if (current) {
-                    current.notes.push({ ...at, message });
-                    current.text += '\n' + [...pending, line].join('\n');
-                }
-                pending = [];
-                includes = [];
-                continue;
+        } else if (seen.kind === 'diagnostic' || seen.kind === 'tool') {
+            const chain = seen.kind === 'tool' ? [] : includes;
+            current = { ...seen.entry, notes: [], includes: chain, text: [...pending, line].join('\n') };
+            entries.push(current);
+            [includes, pending] = [[], []];
+        } else if (seen.kind === 'note') {
+            if (current) {
+                current.notes.push(seen.note);
+                current.text += '\n' + [...pending, line].join('\n');
             }
-            open({ ...at, severity: severityOf(word), message, notes: [], includes }, [line]);
-        } else if ((m = TOOL.exec(line))) {
-            const [, tool, word, rest] = m;
-            const severity = severityOf(word ?? (tool === 'warning' ? 'warning' : 'error'));
-            const object = OBJECT_FIRST.exec(rest);
-            const file = object ? (objects[object[1]] ?? null) : null;
-            const message = object ? object[2] : rest;
-            open({ file, line: null, column: null, severity, message, notes: [], includes: [] }, [line]);
-        } else if (current && (m = DEFINED_IN.exec(line))) {
-            // A duplicate symbol: the first object that defines it is where to look.
-            if (current.file === null) current.file = objects[m[1]] ?? null;
-            current.text += '\n' + line;
-        } else if (/^\d+ (errors?|warnings?)( and \d+ (errors?|warnings?))? generated\.$/.test(line)) {
+            [includes, pending] = [[], []];
+        } else if (seen.kind === 'end') {
             current = null;
-        } else if (line.startsWith('clang version ')) {
-            current = null; // after a driver error, the compiler's own description follows
         } else if (current && line !== '') {
+            // A duplicate symbol: the first object that defines it is where to look.
+            if (seen.kind === 'defined' && current.file === null) current.file = objects[seen.object] ?? null;
             current.text += '\n' + line; // the source line, the caret, a fix-it
         }
     }
+    return entries;
+}
 
-    return entries.map(({ notes, includes, ...entry }) => {
-        if (entry.file === null || isOwn(entry.file)) return entry;
-        // In a library header: the learner's line that led there is the first note in their own
-        // files (the innermost instantiation they requested), else the last of their own files on
-        // the #include chain (the chain runs from the outermost file in).
-        const { file, line, column } = entry;
-        const from =
-            notes.find((note) => isOwn(note.file)) ??
-            [...includes].reverse().find((include) => isOwn(include.file));
-        if (!from) return entry;
-        return {
-            ...entry,
-            file: from.file,
-            line: from.line,
-            column: from.column ?? 1,
-            system: { file, line, column },
-        };
-    });
+// An entry in a library header is placed on the learner's line that led there: the first note
+// in their own files (the innermost instantiation they requested), else the last of their own
+// files on the #include chain (the chain runs from the outermost file in).
+function placed({ notes, includes, ...entry }, isOwn) {
+    if (entry.file === null || isOwn(entry.file)) return entry;
+    const { file, line, column } = entry;
+    const from =
+        notes.find((note) => isOwn(note.file)) ??
+        [...includes].reverse().find((include) => isOwn(include.file));
+    if (!from) return entry;
+    return {
+        ...entry,
+        file: from.file,
+        line: from.line,
+        column: from.column ?? 1,
+        system: { file, line, column },
+    };
 }

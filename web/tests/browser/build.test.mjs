@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import * as h from './harness.mjs';
+import { isCompilerFile } from '../../tools/build-site.mjs';
 
 let scratch;
 before(() => {
@@ -57,10 +58,14 @@ test('the generator writes the site whatever the path it is started by', () => {
     }
 });
 
-test('the service worker precaches every file of the site but itself, each with its hash', () => {
+test("the service worker precaches every file of the site but itself and the compiler's, each with its hash", () => {
     const siteDir = path.join(scratch, 'site');
     const site = build(siteDir);
-    const files = h.filesUnder(siteDir).filter((f) => f !== 'sw.js');
+    const all = h.filesUnder(siteDir);
+    // The compiler's large files are the page's to keep when it first builds (edit tests check
+    // that); they are in the site, and in no offline copy.
+    assert.ok(all.some(isCompilerFile));
+    const files = all.filter((f) => f !== 'sw.js' && !isCompilerFile(f));
     assert.deepEqual(Object.keys(site.files).sort(), files);
     for (const file of files) {
         const hash = crypto.createHash('sha256').update(fs.readFileSync(path.join(siteDir, file)));

@@ -3,14 +3,15 @@
 // compiler message under the native build's warnings, and the same output, standard error and
 // exit code as the prebuilt program gives (which the dialogue tests hold to the page's screen).
 import assert from 'node:assert/strict';
-import { before, test } from 'node:test';
+import { test } from 'node:test';
 import * as h from './harness.mjs';
 import { view } from './editing.mjs';
 
-const session = h.useBrowser();
 let page;
-before(async () => {
-    page = await view(session, 'Gyok', { owner: session.browser, keep: true });
+h.useBrowser({
+    ready: async (session) => {
+        page = await view(session, 'Gyok', { owner: session.browser, keep: true });
+    },
 });
 
 const dialogues = h.mainDialogues();

@@ -138,8 +138,10 @@ export async function newPage(owner, options = {}) {
 
 // The site served and Chromium started before a test file's tests, both ended after them, as
 // node:test hooks; the getters give them once started. With `context` (its options), also one
-// browser context that the file's tests share, so that its cache and storage carry over.
-export function useBrowser({ context } = {}) {
+// browser context that the file's tests share, so that its cache and storage carry over. With
+// `ready`, a step of the file's own that needs them, run in the same hook (node:test starts a
+// file's top-level hooks together, not one after the other).
+export function useBrowser({ context, ready } = {}) {
     let server;
     let browser;
     let shared;
@@ -147,12 +149,13 @@ export function useBrowser({ context } = {}) {
         server = await serve();
         browser = await launch();
         if (context) shared = await browser.newContext(context);
+        if (ready) await ready(session);
     });
     after(async () => {
         await browser?.close();
         server?.close();
     });
-    return {
+    const session = {
         get server() {
             return server;
         },
@@ -163,6 +166,7 @@ export function useBrowser({ context } = {}) {
             return shared;
         },
     };
+    return session;
 }
 
 // A screenshot of what a test checked, into DEMO_SCREENSHOTS when that is set.

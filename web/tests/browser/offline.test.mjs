@@ -95,37 +95,43 @@ test('after one visit, a program never opened loads and runs offline, every file
     await context.close();
 });
 
-test('a new version waits until no page of the old one is open, then replaces its cache alone', async () => {
-    // The built site, served from a folder that is then rebuilt with one program changed.
-    const siteDir = path.join(scratch, 'site');
-    const context = await allowingServiceWorkers();
+// Caches that are not this site's version: an older version's, another copy's of the site
+// elsewhere on the origin, and the in-page compiler's.
+const OTHER_CACHES = [
+    'demos-site / 0123456789abcdef',
+    'demos-site /elsewhere/ 0123456789abcdef',
+    'clang-17.0.6',
+];
+const NEXT = '\n// the next version\n';
+
+// Visits the copy once, adds the other caches, and opens a page that the version now kept
+// serves (not the first one, which loaded before it ran); its cache's name and that page.
+async function openOldVersion(context) {
     const first = await h.newPage(context);
     await first.goto(`${copy.url}/Gyok.html`);
     const [oldCache] = Object.keys(await cachesOf(first));
-    // Caches that are not this site's version: an older version's, another copy's of the site
-    // elsewhere on the origin, and the in-page compiler's.
-    const others = [
-        'demos-site / 0123456789abcdef',
-        'demos-site /elsewhere/ 0123456789abcdef',
-        'clang-17.0.6',
-    ];
     await first.evaluate(async (names) => {
         for (const name of names) await (await caches.open(name)).put('kept', new Response(name));
-    }, others);
-    // A page that the old version serves (not the first one, which loaded before it ran).
+    }, OTHER_CACHES);
     const old = await h.newPage(context);
     await old.goto(`${copy.url}/Gyok.html`);
     assert.equal(await h.settle(old, 1), 'waiting');
     assert.deepEqual(first.problems, []);
     await first.close();
+    return { oldCache, old };
+}
 
+// Rebuilds the copy in siteDir with one program changed: its file ends with NEXT.
+function rebuildWithNextVersion(siteDir) {
     const binDir = path.join(scratch, 'bin');
     fs.cpSync(path.join(h.SITE, 'bin'), binDir, { recursive: true });
-    const NEXT = '\n// the next version\n';
     fs.appendFileSync(path.join(binDir, 'Gyok.js'), NEXT);
     const rebuilt = h.buildSite(siteDir, { binDir });
     assert.equal(rebuilt.status, 0, rebuilt.stderr);
-    // The browser finds the new version, keeps it, and lets it wait.
+}
+
+// The browser finds the new version, keeps it, and lets it wait; the cache names then.
+async function nextVersionWaiting(context, old) {
     await old.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
         await registration.update();
@@ -134,23 +140,33 @@ test('a new version waits until no page of the old one is open, then replaces it
             await new Promise((resolve) => setTimeout(resolve, 100));
         }
     });
-    const waiting = await cacheNamesWhen(context, (names) => names.length === others.length + 2);
-    assert.equal(waiting.length, others.length + 2, waiting.join(', '));
-    // The open page still gets its own version's program, though the host has the next one.
+    const waiting = await cacheNamesWhen(context, (names) => names.length === OTHER_CACHES.length + 2);
+    assert.equal(waiting.length, OTHER_CACHES.length + 2, waiting.join(', '));
+    return waiting;
+}
+
+// The open page still gets its own version's program, though the host has the next one.
+async function assertOldPageKeepsItsVersion(old) {
     assert.ok(
         !(await fetchText(old, 'bin/Gyok.js')).endsWith(NEXT),
         "the old page got the next version's program",
     );
     assert.deepEqual(old.problems, []);
     await old.close();
+}
 
-    // With no page of the old version open, the new one takes over.
+// The new version's cache replaces the old one's, and no other.
+async function assertNewVersionTookOver(context, waiting, oldCache) {
     const [newCache] = waiting.filter(
-        (n) => n.startsWith('demos-site / ') && ![oldCache, others[0]].includes(n),
+        (n) => n.startsWith('demos-site / ') && ![oldCache, OTHER_CACHES[0]].includes(n),
     );
-    const expected = [newCache, ...others.slice(1)].sort();
+    const expected = [newCache, ...OTHER_CACHES.slice(1)].sort();
     const names = await cacheNamesWhen(context, (n) => n.join() === expected.join());
     assert.deepEqual(names, expected);
+}
+
+// A new page gets the next version's program, and the compiler's cache is still there.
+async function openNewVersion(context) {
     const page = await h.newPage(context);
     await page.goto(`${copy.url}/Gyok.html`);
     assert.equal(await h.settle(page, 1), 'waiting');
@@ -162,12 +178,30 @@ test('a new version waits until no page of the old one is open, then replaces it
         await page.evaluate(() => caches.match('kept', { cacheName: 'clang-17.0.6' }).then((r) => r.text())),
         'clang-17.0.6',
     );
-    // What is not a file of the site goes to the network untouched.
+    return page;
+}
+
+// What is not a file of the site goes to the network untouched.
+async function assertOthersGoToNetwork(page, siteDir) {
     fs.writeFileSync(path.join(siteDir, 'extra.txt'), 'from the host');
     const responses = [];
     page.on('response', (r) => responses.push(r));
     assert.equal(await fetchText(page, 'extra.txt'), 'from the host');
     assert.equal(responses.find((r) => r.url().endsWith('/extra.txt')).fromServiceWorker(), false);
+}
+
+test('a new version waits until no page of the old one is open, then replaces its cache alone', async () => {
+    // The built site, served from a folder that is then rebuilt with one program changed.
+    const siteDir = path.join(scratch, 'site');
+    const context = await allowingServiceWorkers();
+    const { oldCache, old } = await openOldVersion(context);
+    rebuildWithNextVersion(siteDir);
+    const waiting = await nextVersionWaiting(context, old);
+    await assertOldPageKeepsItsVersion(old);
+    // With no page of the old version open, the new one takes over.
+    await assertNewVersionTookOver(context, waiting, oldCache);
+    const page = await openNewVersion(context);
+    await assertOthersGoToNetwork(page, siteDir);
     assert.deepEqual(page.problems, []);
     await context.close();
 });

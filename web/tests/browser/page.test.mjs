@@ -166,6 +166,9 @@ test('the Tab key alone reaches every control of a view, and the focus always sh
     await page.locator('#stop').focus();
     await page.keyboard.press('Enter');
     assert.equal(await h.state(page), 'stopped');
+    // The walk knows each control by its place among the page's elements: the end's note must
+    // be on the screen first, since its lines come before the buttons.
+    await page.waitForFunction(() => document.querySelector('.xterm-rows').textContent.includes('[Stopped'));
     const ended = (await tabWalk(page)).map((s) => s.name);
     assert.ok(ended.includes('again'), ended.join(', '));
     assert.ok(!ended.includes('eof') && !ended.includes('stop'), ended.join(', '));

@@ -14,7 +14,9 @@ const text = (bytes) => Buffer.from(bytes).toString('latin1');
 // 'some <fd> <n>' (writeSome), 'wait?' (mustWait), 'drained' (whenDrained), 'report <how>'.
 async function play(steps) {
     const log = [];
-    const channel = createRunChannel((message) => {
+    // As postMessage does, the message is copied and what it transfers is taken from the sender.
+    const channel = createRunChannel((sent, transfer = []) => {
+        const message = structuredClone(sent, { transfer });
         if (message.type === RUN.output) log.push(`output ${message.fd} ${message.bytes.length}`);
         else if (message.type === RUN.ended) log.push(`ended ${message.how}`);
         else log.push(message.type);
