@@ -1,29 +1,40 @@
 // Runs on every page before its module, in any browser, old ones too: hence the JavaScript of
 // 2009, which .prettierrc.json keeps free of trailing commas in calls. On a program's view it
 // says in the status line why the program cannot run where the module cannot say it: the
-// browser lacks what the program needs, or the module could not be loaded. And it registers
-// the service worker that keeps the site for use offline.
+// browser lacks what the program needs, or the module could not be loaded (in the page's
+// language: the site's build gives this script its texts). It keeps the visitor's choice of
+// language when the switch is used. And it registers the service worker that keeps the site for
+// use offline.
 (function () {
     'use strict';
 
+    var script = document.currentScript;
     var view = document.querySelector('main.program');
+    var texts = JSON.parse(script.getAttribute('data-texts'));
 
-    function say(state, text) {
+    function text(key, values) {
+        return texts[key].replace(/\{(\w+)\}/g, function (mark, name) {
+            return values[name];
+        });
+    }
+
+    function say(state, sentence) {
         view.setAttribute('data-state', state);
-        view.querySelector('.status').textContent = text;
+        view.querySelector('.status').textContent = sentence;
     }
 
     if (view) {
         var lacking = [];
-        if (typeof Worker !== 'function') lacking.push('no Web Workers');
-        if (typeof WebAssembly !== 'object') lacking.push('no WebAssembly');
-        if (!('noModule' in document.createElement('script'))) lacking.push('no JavaScript modules');
+        if (typeof Worker !== 'function') lacking.push(texts['boot.noWorkers']);
+        if (typeof WebAssembly !== 'object') lacking.push(texts['boot.noWebAssembly']);
+        if (!('noModule' in document.createElement('script'))) lacking.push(texts['boot.noModules']);
         if (lacking.length > 0) {
             var last = lacking.pop();
-            var list = lacking.length > 0 ? lacking.join(', ') + ' and ' + last : last;
+            var list =
+                lacking.length > 0 ? text('boot.list', { first: lacking.join(', '), last: last }) : last;
             // After the module, if it runs at all: this sentence names everything missing.
             document.addEventListener('DOMContentLoaded', function () {
-                say('unsupported', 'This browser cannot run the program: it has ' + list + '.');
+                say('unsupported', text('boot.lacking', { list: list }));
             });
         }
 
@@ -32,17 +43,25 @@
         window.addEventListener(
             'error',
             function (event) {
-                var script = event.target;
-                if (!script || script.tagName !== 'SCRIPT' || script.type !== 'module') return;
-                say(
-                    'failed',
-                    "The page's script could not be loaded from " +
-                        script.src +
-                        ', so the program cannot run. Reload the page to try again.'
-                );
+                var failed = event.target;
+                if (!failed || failed.tagName !== 'SCRIPT' || failed.type !== 'module') return;
+                say('failed', text('boot.scriptFailed', { url: failed.src }));
             },
             true
         );
+    }
+
+    // The switch to the other language: the choice is kept for the next visit, where the
+    // browser allows (language.js reads it).
+    var switchLink = document.getElementById('language');
+    if (switchLink) {
+        switchLink.addEventListener('click', function () {
+            try {
+                localStorage.setItem('demo-language', switchLink.getAttribute('data-language'));
+            } catch (error) {
+                // storage refused: the choice lasts for this page only
+            }
+        });
     }
 
     // Offline use is a gift of the browser, where it can (https or localhost): without it the
@@ -51,7 +70,8 @@
     // slow the first visitor's program down.
     if ('serviceWorker' in navigator) {
         var register = function () {
-            navigator.serviceWorker.register('sw.js').catch(function (error) {
+            // At the site's top, whichever language's folder the page is in.
+            navigator.serviceWorker.register(new URL('../sw.js', script.src).href).catch(function (error) {
                 console.warn('The site will not be kept for use offline:', error);
             });
         };

@@ -2,7 +2,9 @@
 // same input with the same clock and the same random numbers, and their outputs shown side by
 // side, the lines that differ marked.
 import { alignLines } from './compare-lines.js';
+import { endReason } from './ends.js';
 import { RUN } from './run-channel.js';
+import { seconds, t } from './texts.js';
 
 const RUN_LIMIT_MS = 10000; // a run that has not ended by then is stopped
 
@@ -21,7 +23,11 @@ export function runToEnd(wasm, { name, input, clock, seed }) {
             resolve({ text, out: bytes([1]), err: bytes([2]), end });
         };
         const timer = setTimeout(
-            () => done({ how: 'stopped', reason: `still running after ${RUN_LIMIT_MS / 1000} s` }),
+            () =>
+                done({
+                    how: 'stopped',
+                    reason: t('compare.stillRunning', { time: seconds(RUN_LIMIT_MS, 0) }),
+                }),
             RUN_LIMIT_MS,
         );
         worker.onmessage = ({ data }) => {
@@ -44,8 +50,30 @@ export function runToEnd(wasm, { name, input, clock, seed }) {
     });
 }
 
-const endNote = (end) =>
-    end.how === 'exit' ? `exit code ${end.code}` : `${end.how}${end.reason ? `: ${end.reason}` : ''}`;
+// How a run ended, in a word or two.
+function endWord(end) {
+    switch (end.how) {
+        case 'exit':
+            return t('compare.end.exit', { code: end.code });
+        case 'abort':
+            return t('compare.end.abort');
+        case 'trap':
+            return t('compare.end.trap');
+        case 'exception':
+            return t('compare.end.exception');
+        case 'stopped':
+            return t('compare.end.stopped');
+        default:
+            return t('compare.end.failed');
+    }
+}
+
+// The last row of a run's column: how it ended, and why where anything says why.
+function endNote(end) {
+    const reason = endReason(end);
+    const how = endWord(end);
+    return reason && end.how !== 'exit' ? t('compare.end.because', { how, reason }) : how;
+}
 
 function table(left, right) {
     const rows = alignLines(left.text.split('\n'), right.text.split('\n'));
@@ -53,7 +81,7 @@ function table(left, right) {
     const element = document.createElement('table');
     element.className = 'comparison';
     const head = element.createTHead().insertRow();
-    for (const title of ['Original', 'Edited']) {
+    for (const title of [t('compare.column.original'), t('compare.column.edited')]) {
         const th = document.createElement('th');
         th.textContent = title;
         head.append(th);
@@ -75,6 +103,13 @@ function table(left, right) {
     return { element, differences };
 }
 
+// The line above the table: how many of its rows differ.
+function summaryText(differences) {
+    if (differences === 0) return t('compare.summary.same');
+    if (differences === 1) return t('compare.summary.oneDiffers');
+    return t('compare.summary.manyDiffer', { count: differences });
+}
+
 // A build's result; { ok: false, reason } where the compiler failed or the build was cancelled.
 async function tryBuild(build, files, settings) {
     try {
@@ -89,19 +124,25 @@ async function tryBuild(build, files, settings) {
 // and rejecting where the compiler failed or the build was cancelled.
 export async function compareRuns({ program, settings, original, edited, build, out, input }) {
     const say = (text) => (out.textContent = text);
-    say('Building the original...');
+    say(t('compare.building.original'));
     const first = await tryBuild(build, original, settings);
-    if (!first.ok) return say(`The original did not build${first.reason ? `: ${first.reason}` : '.'}`);
-    say('Building the edit...');
+    if (!first.ok) {
+        return say(
+            first.reason
+                ? t('compare.building.originalFailedBecause', { reason: first.reason })
+                : t('compare.building.originalFailed'),
+        );
+    }
+    say(t('compare.building.edit'));
     const second = await tryBuild(build, edited, settings);
     if (!second.ok) {
         return say(
             second.reason
-                ? `The edit was not built: ${second.reason}`
-                : 'The edit does not build: Build shows why.',
+                ? t('compare.building.editNotBuilt', { reason: second.reason })
+                : t('compare.building.editFailed'),
         );
     }
-    say('Running both...');
+    say(t('compare.running'));
     // The same clock start and the same random seed for both.
     const same = {
         name: program,
@@ -114,10 +155,7 @@ export async function compareRuns({ program, settings, original, edited, build, 
     out.textContent = '';
     const summary = document.createElement('p');
     summary.className = 'summary';
-    summary.textContent =
-        differences === 0
-            ? 'No difference: both wrote the same and ended alike.'
-            : `${differences} line${differences > 1 ? 's' : ''} differ.`;
+    summary.textContent = summaryText(differences);
     out.dataset.differences = String(differences);
     out.append(summary, element);
 }

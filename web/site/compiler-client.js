@@ -3,8 +3,7 @@
 // the answers come in. A build rejects when the compiler cannot give its answer at all: the
 // build was cancelled, the worker could not start, or the compiler failed on it.
 import { BUILT, FAILED, LOADED, PROGRESS, buildMessage } from './compiler-messages.js';
-
-const CANNOT_START = 'the compiler could not start';
+import { t } from './texts.js';
 
 // The builds not yet answered, each with the worker it went to.
 function createBuilds() {
@@ -46,7 +45,7 @@ function startWorker(makeWorker, answered, failed) {
     started.addEventListener('message', (event) => answered(started, event.data));
     started.addEventListener('error', (event) => {
         event.preventDefault();
-        failed(started, event.message || CANNOT_START);
+        failed(started, event.message || t('compiler.cannotStart'));
     });
     return started;
 }
@@ -98,7 +97,7 @@ export function createCompilerClient({
             });
         },
         // Ends the compiler's work: every build not yet answered rejects with `reason`.
-        cancel(reason = 'the build was cancelled') {
+        cancel(reason = t('compiler.cancelled')) {
             const workers = new Set([worker, ...builds.workers()]);
             worker = null;
             builds.reject(null, reason);

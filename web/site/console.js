@@ -6,6 +6,7 @@ import { Renderer, RED, PLAIN } from './render.js';
 import { LineEditor } from './line.js';
 import { endText } from './ends.js';
 import { RUN } from './run-channel.js';
+import { t } from './texts.js';
 
 const NOTE = '\x1b[2;3m'; // the console's own notes: dim italics
 const RECORD_LIMIT = 1024 * 1024; // bytes of each stream kept for the tests, at most
@@ -45,8 +46,8 @@ export function builtRun({ name, wasm }) {
 
 // What the browser lacks to run a program at all, if anything.
 function missing() {
-    if (typeof WebAssembly !== 'object') return 'This browser cannot run the program: it has no WebAssembly.';
-    if (typeof Worker !== 'function') return 'This browser cannot run the program: it has no Web Workers.';
+    if (typeof WebAssembly !== 'object') return t('console.lacks.webAssembly');
+    if (typeof Worker !== 'function') return t('console.lacks.workers');
     return null;
 }
 
@@ -72,14 +73,15 @@ function keep(list, bytes) {
 }
 
 // The console in `view` (main.program: its status line, screen and buttons). `screenReader`:
-// whether the terminal starts in xterm's screen-reader mode. The session's `lacking` says why
+// whether the terminal starts in xterm's screen-reader mode; `xterm`: the promise of xterm's
+// module, where the view has started its import already. The session's `lacking` says why
 // nothing can run in this browser, or is null; run(source) runs a run source.
-export function createConsole({ view, screenReader = false }) {
-    return new Session(view, screenReader);
+export function createConsole({ view, screenReader = false, xterm = null }) {
+    return new Session(view, screenReader, xterm);
 }
 
 class Session {
-    constructor(view, screenReader) {
+    constructor(view, screenReader, xterm) {
         this.view = view;
         this.status = view.querySelector('.status');
         this.screen = view.querySelector('#screen');
@@ -101,11 +103,11 @@ class Session {
             this.setState('unsupported', this.lacking);
             return;
         }
-        this.terminalReady = this.makeTerminal();
+        this.terminalReady = this.makeTerminal(xterm);
         this.terminalReady.catch((error) => {
             this.worker?.terminate();
             this.worker = null;
-            this.setState('failed', `The console could not start: ${error.message}`);
+            this.setState('failed', t('console.failedToStart', { reason: error.message }));
         });
     }
 
@@ -148,13 +150,13 @@ class Session {
         this.editor = new LineEditor();
         const { worker, events } = this.source.start();
         this.worker = worker;
-        this.setState('loading', 'Loading the program...');
+        this.setState('loading', t('console.status.loading'));
         // In order, once the terminal is there to show them.
         const handle = (event) =>
             this.terminalReady.then(() => {
                 if (this.worker !== worker) return;
                 if (event.type === 'message') this.receive(event.data);
-                else this.end({ how: 'failed', reason: event.message || 'its worker failed' });
+                else this.end({ how: 'failed', reason: event.message || t('console.workerFailed') });
             });
         worker.onmessage = handle;
         worker.onerror = (event) => {
@@ -166,8 +168,11 @@ class Session {
 
     // ---- The terminal ----------------------------------------------------------------------------
 
-    async makeTerminal() {
-        const { Terminal } = await import('./vendor/xterm.mjs');
+    async makeTerminal(xterm) {
+        const { Terminal } = await (xterm ?? import('./vendor/xterm.mjs'));
+        // What xterm.js says to a screen reader, in the page's language.
+        Terminal.strings.promptLabel = t('console.terminal.input');
+        Terminal.strings.tooMuchOutput = t('console.terminal.tooMuchOutput');
         const terminal = new Terminal({
             cols: 80,
             rows: 24,
@@ -233,7 +238,7 @@ class Session {
     receive(message) {
         switch (message.type) {
             case RUN.started:
-                this.setState('running', 'Running');
+                this.setState('running', t('console.status.running'));
                 announceLoaded();
                 break;
             case RUN.output:
@@ -242,10 +247,10 @@ class Session {
             case RUN.reading:
                 this.record.reads += 1;
                 this.record.firstWaitAt ??= performance.now();
-                this.setState('waiting', 'Waiting for input');
+                this.setState('waiting', t('console.status.waiting'));
                 break;
             case RUN.resumed:
-                this.setState('running', 'Running');
+                this.setState('running', t('console.status.running'));
                 break;
             case RUN.ended:
                 this.end(message);

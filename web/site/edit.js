@@ -8,15 +8,12 @@ import { createCompilerClient } from './compiler-client.js';
 import { BUILT, FAILED } from './compiler-messages.js';
 import { changedFiles, editStore } from './edit-store.js';
 import { LINK_LIMIT, packEdit, unpackEdit } from './share-link.js';
+import { megabytes, seconds, t } from './texts.js';
 
 // Still here for the pages and tests that make or read a link through this module.
 export { LINK_LIMIT, packEdit, unpackEdit };
 
-const LACKS_JSPI =
-    'Editing needs a browser that can pause WebAssembly while it waits for input (WebAssembly.Suspending, as in Chrome 137 or later), and this one cannot.';
-
 const $ = (selector) => document.querySelector(selector);
-const megabytes = (bytes) => `${(bytes / 1e6).toFixed(1)} MB`;
 const panelOf = (name) => document.querySelector(`[role="tabpanel"][data-file="${CSS.escape(name)}"]`);
 
 function elements() {
@@ -57,7 +54,7 @@ function browserStorage() {
 
 async function fetchSiteJson(path) {
     const response = await fetch(new URL(path, import.meta.url));
-    if (!response.ok) throw new Error('the editing files are missing from the site');
+    if (!response.ok) throw new Error(t('edit.filesMissing'));
     return response.json();
 }
 
@@ -94,7 +91,7 @@ export function setUpEditing({ program, session }) {
     ed.client = compilerClient(ed);
     setTestHooks(ed);
     wire(ed);
-    openAtStart(ed).catch((error) => say(ed, `Editing could not start: ${error.message}`));
+    openAtStart(ed).catch((error) => say(ed, t('edit.couldNotStart', { reason: error.message })));
 }
 
 const say = (ed, text) => (ed.ui.status.textContent = text);
@@ -109,7 +106,7 @@ function save(ed) {
         ed.storageWorks = true;
     } catch (error) {
         ed.storageWorks = false;
-        ed.ui.note.textContent = `Your edits will not be kept: this browser's storage is full or refused (${error.name}).`;
+        ed.ui.note.textContent = t('edit.notKept', { error: error.name });
     }
 }
 
@@ -118,8 +115,8 @@ function save(ed) {
 async function sayDownload(ed, compilerList) {
     const cached = await self.caches?.has(`clang-${compilerList.version}`).catch(() => false);
     ed.ui.note.textContent = cached
-        ? 'The compiler is kept by this browser: building needs no download.'
-        : `The first build loads the compiler once: ${megabytes(compilerList.total)}, which this browser then keeps.`;
+        ? t('edit.compiler.kept')
+        : t('edit.compiler.download', { size: megabytes(compilerList.total) });
 }
 
 // Turns every source tab into an editor, with `start` texts where given.
@@ -127,12 +124,12 @@ async function open(ed, start = {}) {
     const { ui } = ed;
     if (ed.editors) return;
     if (typeof WebAssembly.Suspending !== 'function') {
-        ui.note.textContent = LACKS_JSPI;
+        ui.note.textContent = t('edit.lacksSuspending');
         ui.tools.hidden = true;
         return;
     }
     ui.edit.disabled = true;
-    say(ed, 'Loading the editor...');
+    say(ed, t('edit.loadingEditor'));
     const [settings, compilerList] = await Promise.all([
         ed.programFiles(),
         fetchSiteJson('compiler/clang/files.json'),
@@ -150,7 +147,7 @@ async function open(ed, start = {}) {
             parent: panel,
             text: start[file.name] ?? file.text,
             changed: () => changed(ed),
-            label: `${file.name}, editable`,
+            label: t('edit.editorLabel', { file: file.name }),
         });
     }
     window.demoEdit.editors = ed.editors;
@@ -160,7 +157,7 @@ async function open(ed, start = {}) {
     ui.compareInputBox.hidden = false;
     ui.edit.hidden = true;
     ui.tools.hidden = false;
-    say(ed, 'Edit the program, then Build (Ctrl+Enter) runs it in the console.');
+    say(ed, t('edit.ready'));
     changed(ed);
 }
 
@@ -169,10 +166,7 @@ function changed(ed) {
     const current = texts(ed);
     ed.ui.reset.disabled = Object.keys(changedFiles(current, ed.original)).length === 0;
     if (ed.lastBuild && !sameTexts(current, ed.lastBuild.texts)) {
-        say(
-            ed,
-            'The source has changed since the last build: Run again runs that build, Build (Ctrl+Enter) this one.',
-        );
+        say(ed, t('edit.changedSinceBuild'));
     }
 }
 
@@ -190,13 +184,13 @@ async function openAtStart(ed) {
         const names = (await ed.programFiles()).files.map((f) => f.name);
         files = await unpackEdit(fragment[1], ed.program, names);
     } catch (error) {
-        ed.ui.note.textContent = `This link's edit cannot be opened: ${error.message}. Nothing was changed.`;
+        ed.ui.note.textContent = t('edit.draft.cannotOpen', { reason: error.message });
         ed.ui.note.dataset.kind = 'error';
         return;
     }
     showDraft(ed, true);
     await open(ed, files);
-    say(ed, 'A shared edit, not saved and not built: Build (Ctrl+Enter) runs it.');
+    say(ed, t('edit.draft.opened'));
 }
 
 // ---- Building ------------------------------------------------------------------------------
@@ -209,12 +203,13 @@ function compilerClient(ed) {
             ui.progress.hidden = loaded >= total;
             ui.progress.max = total;
             ui.progress.value = loaded;
-            if (loaded < total) say(ed, `Loading the compiler: ${megabytes(loaded)} of ${megabytes(total)}`);
+            if (loaded < total)
+                say(ed, t('edit.compiler.loading', { loaded: megabytes(loaded), total: megabytes(total) }));
         },
         onLoaded: () => {
             ui.progress.hidden = true;
             ui.note.textContent = '';
-            say(ed, 'Compiling...');
+            say(ed, t('edit.build.compiling'));
         },
     });
 }
@@ -229,7 +224,7 @@ function build(ed) {
     ui.cancel.hidden = false;
     ui.messages.hidden = true;
     for (const editor of Object.values(ed.editors)) editor.mark([]);
-    say(ed, 'Compiling...');
+    say(ed, t('edit.build.compiling'));
     window.demoEdit.builds += 1;
     ed.client.build(building, ed.settings).then(
         (result) => id === ed.latestBuild && built(ed, result, building),
@@ -245,15 +240,22 @@ function buildEnded({ ui }) {
 
 function cancel(ed) {
     ed.latestBuild += 1; // before the rejection comes, so that it is not taken for a failure
-    ed.client.cancel('the build was cancelled');
+    ed.client.cancel(t('compiler.cancelled'));
     buildEnded(ed);
-    say(ed, 'Build cancelled.');
+    say(ed, t('edit.build.cancelled'));
 }
 
 function compilerFailed(ed, reason) {
     buildEnded(ed);
     window.demoEdit.last = { ok: false, diagnostics: [], ms: undefined };
-    say(ed, `The compiler failed: ${reason}`);
+    say(ed, t('edit.compiler.failed', { reason }));
+}
+
+// "The build failed", with how many errors where the compiler counted any.
+function buildFailedText(errors) {
+    if (errors === 0) return t('edit.build.failed');
+    if (errors === 1) return t('edit.build.failedOneError');
+    return t('edit.build.failedErrors', { count: errors });
 }
 
 function built(ed, result, builtTexts) {
@@ -262,15 +264,12 @@ function built(ed, result, builtTexts) {
     showMessages(ed, result);
     const errors = result.diagnostics.filter((d) => d.severity === 'error').length;
     if (!result.ok) {
-        say(
-            ed,
-            `The build failed${errors ? ` with ${errors} error${errors > 1 ? 's' : ''}` : ''}: nothing was run.`,
-        );
+        say(ed, buildFailedText(errors));
         window.demoEdit.last = outcome;
         return;
     }
     ed.lastBuild = { texts: builtTexts, wasm: result.wasm };
-    say(ed, `Built in ${(result.ms / 1000).toFixed(1)} s: running it in the console.`);
+    say(ed, t('edit.build.done', { time: seconds(result.ms) }));
     ed.session.run(builtRun({ name: ed.program, wasm: result.wasm }));
     window.demoEdit.last = outcome;
 }
@@ -283,7 +282,9 @@ function showMessages({ ui, editors }, { log, diagnostics }) {
     const byFile = {};
     for (const d of diagnostics) {
         if (!d.file || d.line === null || !editors[d.file]) continue;
-        const where = d.system ? ` (in ${d.system.file}:${d.system.line})` : '';
+        const where = d.system
+            ? ' ' + t('edit.build.inSystemFile', { file: d.system.file, line: d.system.line })
+            : '';
         (byFile[d.file] ??= []).push({
             line: d.line,
             column: d.column ?? 1,
@@ -313,7 +314,7 @@ function reset(ed) {
     ed.beforeReset = texts(ed);
     replaceTexts(ed, ed.original);
     ed.ui.undoReset.hidden = false;
-    say(ed, 'Back to the original. Undo reset brings your edit back.');
+    say(ed, t('edit.reset.done'));
 }
 
 function undoReset(ed) {
@@ -321,7 +322,7 @@ function undoReset(ed) {
     replaceTexts(ed, ed.beforeReset);
     ed.beforeReset = null;
     ed.ui.undoReset.hidden = true;
-    say(ed, 'Your edit is back.');
+    say(ed, t('edit.reset.undone'));
 }
 
 function showDraft(ed, on) {
@@ -332,7 +333,7 @@ function showDraft(ed, on) {
 function keepDraft(ed) {
     showDraft(ed, false);
     save(ed);
-    say(ed, 'The shared edit is now your saved edit.');
+    say(ed, t('edit.draft.kept'));
 }
 
 function discardDraft(ed) {
@@ -340,14 +341,14 @@ function discardDraft(ed) {
     for (const [name, editor] of Object.entries(ed.editors)) editor.replace(own[name] ?? ed.original[name]);
     showDraft(ed, false);
     history.replaceState(null, '', location.pathname + location.search);
-    say(ed, 'The shared edit was discarded.');
+    say(ed, t('edit.draft.discarded'));
 }
 
 async function share(ed) {
     const { ui } = ed;
     const payload = await packEdit(ed.program, changedFiles(texts(ed), ed.original));
     if (payload.length > LINK_LIMIT) {
-        say(ed, `This edit is too large for a link (${payload.length} characters; at most ${LINK_LIMIT}).`);
+        say(ed, t('edit.share.tooLarge', { length: payload.length, limit: LINK_LIMIT }));
         return;
     }
     const url = `${location.origin}${location.pathname}#edit=${payload}`;
@@ -355,14 +356,14 @@ async function share(ed) {
     ui.link.value = url;
     ui.link.select();
     navigator.clipboard?.writeText(url).catch(() => {});
-    say(ed, 'The link to this edit is below, and copied where the browser allows.');
+    say(ed, t('edit.share.done'));
 }
 
 async function compare(ed) {
     const { ui } = ed;
     if (!ed.editors) return;
     ui.comparison.hidden = false;
-    ui.comparison.textContent = 'Building the original and the edit...';
+    ui.comparison.textContent = t('compare.building.both');
     await compareRuns({
         program: ed.program,
         settings: ed.settings,
@@ -399,15 +400,17 @@ function setTestHooks(ed) {
 function wire(ed) {
     const { ui } = ed;
     ui.edit.addEventListener('click', () =>
-        open(ed, ed.store.read() ?? {}).catch((e) => say(ed, `Editing could not start: ${e.message}`)),
+        open(ed, ed.store.read() ?? {}).catch((e) => say(ed, t('edit.couldNotStart', { reason: e.message }))),
     );
     ui.build.addEventListener('click', () => build(ed));
     ui.cancel.addEventListener('click', () => cancel(ed));
     ui.reset.addEventListener('click', () => reset(ed));
     ui.undoReset.addEventListener('click', () => undoReset(ed));
-    ui.share.addEventListener('click', () => share(ed).catch((e) => say(ed, `No link: ${e.message}`)));
+    ui.share.addEventListener('click', () =>
+        share(ed).catch((e) => say(ed, t('edit.share.failed', { reason: e.message }))),
+    );
     ui.compare.addEventListener('click', () =>
-        compare(ed).catch((e) => say(ed, `Compare failed: ${e.message}`)),
+        compare(ed).catch((e) => say(ed, t('compare.failed', { reason: e.message }))),
     );
     ui.keep.addEventListener('click', () => keepDraft(ed));
     ui.discard.addEventListener('click', () => discardDraft(ed));

@@ -1,27 +1,37 @@
 // How the console names the end of a run: the note on the screen and the view's state.
+import { t } from './texts.js';
 
-// The code a program gave, and the one a shell reports where that differs: "-1 (255)".
+// The code a program gave, and the one a shell reports where that differs: "-1 (255)". Plain
+// digits in every language: a code is no quantity to format.
 export function exitCodeText(code) {
     const shell = code & 0xff;
     return shell === code ? String(code) : `${code} (${shell})`;
 }
 
+// Why a run ended, worded, or '' where nothing says why. A worker names what the browser lacks
+// (`lacks`) rather than wording it, since it has no texts; any other reason is technical (a
+// runtime's message, an HTTP status) and stays as it came.
+export function endReason(end) {
+    if (end.lacks) return t('end.browserLacks', { feature: end.lacks });
+    return end.reason ?? '';
+}
+
 // The note for an end that the worker reported (or the page itself, for Ctrl+C), and the
 // state the view takes.
 export function endText(end) {
-    const reason = end.reason ? `: ${end.reason}` : '';
+    const reason = endReason(end);
     switch (end.how) {
         case 'exit':
-            return [`Ended with exit code ${exitCodeText(end.code)}`, 'ended'];
+            return [t('end.exit', { code: exitCodeText(end.code) }), 'ended'];
         case 'abort':
-            return [`Aborted${reason}`, 'crashed'];
+            return [reason ? t('end.abortedBecause', { reason }) : t('end.aborted'), 'crashed'];
         case 'trap':
-            return [`Stopped by a fault${reason}`, 'crashed'];
+            return [reason ? t('end.faultBecause', { reason }) : t('end.fault'), 'crashed'];
         case 'exception':
-            return ['Ended by an exception that no handler caught', 'crashed'];
+            return [t('end.exception'), 'crashed'];
         case 'stopped':
-            return ['Stopped with Ctrl+C', 'stopped'];
+            return [t('end.stopped'), 'stopped'];
         default:
-            return [`The program could not run${reason}`, 'failed'];
+            return [reason ? t('end.failedBecause', { reason }) : t('end.failed'), 'failed'];
     }
 }

@@ -25,7 +25,8 @@ function imports(wasi) {
 // clock and seed, where given, fix the clock's start and the random numbers (see run-clock.js).
 async function start({ wasm, name, clock, seed }) {
     if (typeof WebAssembly.Suspending !== 'function') {
-        channel.report({ how: 'failed', reason: 'this browser has no WebAssembly.Suspending' });
+        // What is missing, for the page to word: a worker has no texts.
+        channel.report({ how: 'failed', lacks: 'WebAssembly.Suspending' });
         return;
     }
     const wasi = createWasi({

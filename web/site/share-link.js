@@ -1,10 +1,10 @@
 // A shared link carries an edit in its fragment: the changed files of one program, as JSON,
 // deflated and written in base64url. Whatever a link holds is checked before it is trusted,
 // since anyone can write one.
+import { megabytes, t } from './texts.js';
+
 export const LINK_LIMIT = 32000; // characters of a shared link's fragment, at most
 const LINK_TEXT_LIMIT = 1024 * 1024; // bytes a shared edit may unpack to, at most
-
-const megabytes = (bytes) => `${(bytes / 1e6).toFixed(1)} MB`;
 
 function toBase64url(bytes) {
     let text = '';
@@ -49,24 +49,23 @@ async function decode(payload) {
         bytes = await inflateAtMost(fromBase64url(payload), LINK_TEXT_LIMIT);
         if (bytes) return JSON.parse(new TextDecoder('utf-8', { fatal: true }).decode(bytes));
     } catch {
-        throw new Error('it is damaged');
+        throw new Error(t('link.damaged'));
     }
-    throw new Error(`it unpacks to more than ${megabytes(LINK_TEXT_LIMIT)}`);
+    throw new Error(t('link.tooLarge', { size: megabytes(LINK_TEXT_LIMIT) }));
 }
 
 // The files of a shared edit of `program`, whose files are `names`, or throws with what is
 // wrong with it.
 export async function unpackEdit(payload, program, names) {
-    if (payload.length > LINK_LIMIT) throw new Error(`it is longer than ${LINK_LIMIT} characters`);
+    if (payload.length > LINK_LIMIT) throw new Error(t('link.tooLong', { limit: LINK_LIMIT }));
     const edit = await decode(payload);
     if (!edit || typeof edit !== 'object' || typeof edit.files !== 'object' || edit.files === null) {
-        throw new Error('it is damaged');
+        throw new Error(t('link.damaged'));
     }
-    if (edit.program !== program)
-        throw new Error(`it is an edit of another program (${String(edit.program)})`);
+    if (edit.program !== program) throw new Error(t('link.otherProgram', { program: String(edit.program) }));
     const foreign = Object.keys(edit.files).filter((name) => !names.includes(name));
-    if (foreign.length > 0)
-        throw new Error(`it names files that this program does not have: ${foreign.join(', ')}`);
-    if (Object.values(edit.files).some((text) => typeof text !== 'string')) throw new Error('it is damaged');
+    if (foreign.length > 0) throw new Error(t('link.foreignFiles', { files: foreign.join(', ') }));
+    if (Object.values(edit.files).some((text) => typeof text !== 'string'))
+        throw new Error(t('link.damaged'));
     return edit.files;
 }

@@ -5,7 +5,7 @@
 import { RUN } from './run-channel.js';
 
 (function () {
-    if (typeof Worker !== 'function' || typeof WebAssembly !== 'object') return;
+    if (window.demoLeaving || typeof Worker !== 'function' || typeof WebAssembly !== 'object') return;
     var script = document.currentScript;
     var early = { events: [] };
     try {

@@ -59,8 +59,9 @@ self.addEventListener('fetch', (event) => {
     if (request.method !== 'GET' || url.origin !== location.origin || !url.pathname.startsWith(SCOPE_PATH)) {
         return;
     }
-    // As a static host does: the folder is its index, and a query changes nothing.
-    const file = url.pathname.slice(SCOPE_PATH.length) || 'index.html';
+    // As a static host does: a folder is its index, and a query changes nothing.
+    let file = url.pathname.slice(SCOPE_PATH.length);
+    if (file === '' || file.endsWith('/')) file += 'index.html';
     if (!FILES.has(file)) return;
     event.respondWith(serve(request, file));
 });

@@ -1,8 +1,10 @@
 // A program's view: the source tabs, the console that runs the program (console.js), the choice
 // of the screen reader's mode, and editing (edit.js), whose builds run in the same console.
+// Both speak the page's language (<html lang>), whose texts load with the terminal.
 import { setUpTabs } from './tabs.js';
 import { createConsole, prebuiltRun } from './console.js';
 import { setUpEditing } from './edit.js';
+import { languageOf, loadTexts, useTexts } from './texts.js';
 
 const view = document.querySelector('main.program');
 const program = view.dataset.program;
@@ -20,7 +22,22 @@ try {
     // storage refused: the choice lasts for this page only
 }
 
-const session = createConsole({ view, screenReader: readerMode.checked });
+// The program itself started in the page's head (start.js) and goes on meanwhile: its
+// messages wait for the console. The texts and the terminal's module load side by side.
+const lang = languageOf(document.documentElement.lang);
+const xterm = import('./vendor/xterm.mjs');
+xterm.catch(() => {}); // the console says why, once it is made
+try {
+    useTexts(await loadTexts(lang), lang);
+} catch (error) {
+    // Nothing can be worded: the status line shows the browser's own reason.
+    window.demoEarlyStart?.worker.terminate();
+    view.dataset.state = 'failed';
+    view.querySelector('.status').textContent = error.message;
+    throw error;
+}
+
+const session = createConsole({ view, screenReader: readerMode.checked, xterm });
 
 readerMode.addEventListener('change', () => {
     session.setScreenReader(readerMode.checked);

@@ -21,13 +21,12 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { readCatalogue } from './catalogue.mjs';
 import { readMainDialogues } from './collection-table.mjs';
 import { addCompiler, isCompilerFile } from './site-compiler.mjs';
-import { fillPart, readParts } from './templates.mjs';
-import { writeServiceWorker, PAGE_POLICY } from './site-worker.mjs';
+import { LANGUAGES, writePages } from './site-pages.mjs';
+import { writeServiceWorker } from './site-worker.mjs';
 
 export { isCompilerFile } from './site-compiler.mjs';
 
 const WEB = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
-const SITE_TITLE = 'C++ console demos';
 
 // The page's own code, copied as it stands, but for these: the service worker's template (sw.js
 // is written last) and the entries that esbuild bundles, each into the same name under assets/.
@@ -40,73 +39,9 @@ const BUNDLED = {
     'vendor/xterm.mjs': { format: 'esm', minify: true },
 };
 
-const escapeHtml = (text) =>
-    text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
-// The catalogue's descriptions are plain text, perhaps with `code` spans.
-const inline = (text) => escapeHtml(text).replace(/`([^`]+)`/g, '<code>$1</code>');
-
 function copy(from, to) {
     fs.mkdirSync(path.dirname(to), { recursive: true });
     fs.copyFileSync(from, to);
-}
-
-// ---- Pages -------------------------------------------------------------------------------------
-
-function pages() {
-    const read = (name) => readParts(fs.readFileSync(path.join(WEB, 'templates', name), 'utf8'));
-    return { page: read('page.html'), index: read('index.html'), program: read('program.html') };
-}
-
-function page(templates, { title, body, first = '', scripts = '' }) {
-    const values = { policy: PAGE_POLICY, title: escapeHtml(title), first, scripts, body };
-    return fillPart(templates.page, 'page', values) + '\n';
-}
-
-function indexPage(templates, groups) {
-    const t = templates.index;
-    const sections = groups.map((group) => {
-        const items = group.programs.map((p) =>
-            fillPart(t, 'item', { name: p.name, summary: inline(p.summary) }),
-        );
-        return fillPart(t, 'section', {
-            title: escapeHtml(group.title),
-            folder: group.folder,
-            items: items.join('\n'),
-        });
-    });
-    const count = groups.reduce((n, g) => n + g.programs.length, 0);
-    const body = fillPart(t, 'body', { siteTitle: SITE_TITLE, count, sections: sections.join('\n') });
-    return page(templates, { title: SITE_TITLE, body });
-}
-
-function programPage(templates, program, files, hljs) {
-    const t = templates.program;
-    const tabs = files.map((f, i) =>
-        fillPart(t, 'tab', { i, selected: i === 0, tabindex: i === 0 ? 0 : -1, file: escapeHtml(f.name) }),
-    );
-    const panels = files.map((f, i) =>
-        fillPart(t, 'panel', {
-            i,
-            file: escapeHtml(f.name),
-            hidden: i === 0 ? '' : ' hidden',
-            code: hljs.highlight(f.text, { language: 'cpp' }).value,
-        }),
-    );
-    const body = fillPart(t, 'body', {
-        siteTitle: SITE_TITLE,
-        name: program.name,
-        summary: inline(program.summary),
-        folder: program.folder,
-        tabs: tabs.join(''),
-        panels: panels.join('\n'),
-    });
-    return page(templates, {
-        title: `${program.name} - ${SITE_TITLE}`,
-        // The program starts downloading first: it takes longest; the terminal comes next.
-        first: fillPart(t, 'head', { name: program.name }) + '\n',
-        scripts: fillPart(t, 'scripts', {}) + '\n',
-        body,
-    });
 }
 
 // ---- The programs' files -------------------------------------------------------------------------
@@ -191,6 +126,13 @@ async function addCode(modulesDir, assets) {
     }
 }
 
+// Every language's texts, as the page loads them too.
+function readTexts() {
+    const read = (lang) =>
+        JSON.parse(fs.readFileSync(path.join(WEB, 'site', 'texts', `${lang}.json`), 'utf8'));
+    return Object.fromEntries(LANGUAGES.map(({ lang }) => [lang, read(lang)]));
+}
+
 // ---- The whole site ----------------------------------------------------------------------------
 
 export async function buildSite(settings, siteDir) {
@@ -200,23 +142,19 @@ export async function buildSite(settings, siteDir) {
     const manifest = JSON.parse(fs.readFileSync(settings.manifest, 'utf8'));
     const programs = programFiles(manifest);
     const groups = readCatalogue(fs.readFileSync(path.join(settings.source, 'README.md'), 'utf8'));
-    const templates = pages();
+    const texts = readTexts();
     const assets = path.join(siteDir, 'assets');
 
     fs.rmSync(siteDir, { recursive: true, force: true });
     fs.mkdirSync(siteDir, { recursive: true });
-    fs.writeFileSync(path.join(siteDir, 'index.html'), indexPage(templates, groups));
     for (const program of groups.flatMap((g) => g.programs)) {
-        const { files } = programs.get(program.name) ?? {};
-        if (!files) throw new Error(`${program.name}: in the README's catalogue, but not in the build`);
-        fs.writeFileSync(
-            path.join(siteDir, `${program.name}.html`),
-            programPage(templates, program, files, hljs),
-        );
+        if (!programs.has(program.name))
+            throw new Error(`${program.name}: in the README's catalogue, but not in the build`);
         for (const ext of ['.js', '.wasm']) {
             copy(path.join(settings.bin, program.name + ext), path.join(siteDir, 'bin', program.name + ext));
         }
     }
+    writePages(siteDir, { webDir: WEB, groups, programs, texts, hljs });
     await addCode(settings.modules, assets);
     await addCompiler(settings, assets);
     writeProgramSettings(programs, settings.source, assets);

@@ -1,6 +1,6 @@
 // The site's page templates: a file holds named parts, each after a line "<!-- part: name -->"
-// (anything before the first part is a comment for the reader), and a part's {{name}} marks are
-// filled with values that are HTML already.
+// (anything before the first part is a comment for the reader); a part's {{name}} marks are
+// filled with values that are HTML already, and its {{t:key}} marks with a language's texts.
 
 export function readParts(text) {
     const parts = {};
@@ -18,12 +18,20 @@ export function readParts(text) {
     return parts;
 }
 
-// The part with every mark filled; a mark without a value, or a value without a mark, is a fault.
-export function fillPart(parts, name, values) {
+export const escapeHtml = (text) =>
+    text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+
+// The part with every mark filled: {{name}} with values, {{t:key}} with the language's text of
+// that key (escaped). A mark without a value or text, or a value without a mark, is a fault.
+export function fillPart(parts, name, values, texts = {}) {
     const template = parts[name];
     if (template === undefined) throw new Error(`no template part "${name}"`);
     const used = new Set();
-    const text = template.replace(/\{\{(\w+)\}\}/g, (_, key) => {
+    const text = template.replace(/\{\{(t:)?([\w.]+)\}\}/g, (_, isText, key) => {
+        if (isText) {
+            if (typeof texts[key] !== 'string') throw new Error(`template part "${name}": no text ${key}`);
+            return escapeHtml(texts[key]);
+        }
         if (!(key in values)) throw new Error(`template part "${name}" has {{${key}}}, and no value for it`);
         used.add(key);
         return String(values[key]);

@@ -13,7 +13,8 @@ const POLICY = /<meta http-equiv="Content-Security-Policy" content="([^"]+)">/;
 
 test('every page has one policy, before anything it loads', () => {
     const pages = h.filesUnder(h.SITE).filter((f) => f.endsWith('.html'));
-    assert.equal(pages.length, h.catalogue().length + 1);
+    // The index and every program's view, in English and in Hungarian (hu/).
+    assert.equal(pages.length, 2 * (h.catalogue().length + 1));
     const policies = new Set();
     for (const page of pages) {
         const html = fs.readFileSync(path.join(h.SITE, page), 'utf8');
@@ -143,7 +144,7 @@ test('the Tab key alone reaches every control of a view, and the focus always sh
     await page.goto(`${session.server.url}/sort_namespace_demo.html`);
     assert.equal(await h.settle(page, 1), 'waiting');
     // The console's frame with the focus elsewhere.
-    await page.locator('header a').focus();
+    await page.locator('header a[href="index.html"]').focus();
     const idle = await page.evaluate(
         () => getComputedStyle(document.querySelector('.screen')).borderTopColor,
     );
@@ -154,7 +155,15 @@ test('the Tab key alone reaches every control of a view, and the focus always sh
     const top = indexes.indexOf(Math.min(...indexes));
     assert.deepEqual([...indexes.slice(top), ...indexes.slice(0, top)], await focusable(page));
     const names = stops.map((s) => s.name);
-    for (const control of ['C++ console demos', 'tab-0', 'file-0', 'Terminal input', 'eof', 'stop']) {
+    for (const control of [
+        'C++ console demos',
+        'language',
+        'tab-0',
+        'file-0',
+        'Terminal input',
+        'eof',
+        'stop',
+    ]) {
         assert.ok(names.includes(control), `${control} is not among ${names.join(', ')}`);
     }
     // The other source files: the arrow keys move along the tabs.
@@ -183,9 +192,10 @@ test('the Tab key alone reaches every program on the index, and the focus always
     const page = await h.newPage(session.browser);
     await page.goto(`${session.server.url}/`);
     const stops = await tabWalk(page);
+    // The switch to the other language, then every program.
     assert.deepEqual(
         stops.map((s) => s.name),
-        h.catalogue().map((p) => p.name),
+        ['language', ...h.catalogue().map((p) => p.name)],
     );
     for (const stop of stops) assert.ok(stop.outline, stop.name);
     assert.deepEqual(page.problems, []);

@@ -6,6 +6,9 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { createCompilerClient } from '../../site/compiler-client.js';
 import { BUILD, BUILT, FAILED, LOADED, PROGRESS } from '../../site/compiler-messages.js';
+import { speak } from './languages.mjs';
+
+speak('en'); // the reasons the client gives of itself
 
 class FakeWorker extends EventTarget {
     posted = [];

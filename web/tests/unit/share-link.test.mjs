@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { deflateRawSync, deflateSync } from 'node:zlib';
 import { LINK_LIMIT, packEdit, unpackEdit } from '../../site/share-link.js';
+import { speak } from './languages.mjs';
 
 const PROGRAM = 'Romai';
 const NAMES = ['Romai.cpp', 'romai.h'];
@@ -18,7 +19,7 @@ test('an edit packed for a link unpacks to the same files', async () => {
     assert.deepEqual(await unpackEdit(payload, PROGRAM, NAMES), files);
 });
 
-// [what the link is, its payload, the refusal]
+// [what the link is, its payload, the refusal, in English unless a language is named]
 const refused = [
     ['too long', 'A'.repeat(LINK_LIMIT + 1), `it is longer than ${LINK_LIMIT} characters`],
     ['not base64', '!!!', 'it is damaged'],
@@ -61,9 +62,17 @@ const refused = [
     ],
     ['a text that is a number', linkOfJson({ program: PROGRAM, files: { 'Romai.cpp': 5 } }), 'it is damaged'],
     ['a text that is null', linkOfJson({ program: PROGRAM, files: { 'romai.h': null } }), 'it is damaged'],
+    [
+        'more than 1 MiB unpacked, in Hungarian',
+        linkOfJson({ program: PROGRAM, files: { 'Romai.cpp': 'x'.repeat(1024 * 1024) } }),
+        'kibontva nagyobb, mint 1,0 MB',
+        'hu',
+    ],
+    ['too long, in Hungarian', 'A'.repeat(LINK_LIMIT + 1), `hosszabb ${LINK_LIMIT} karakternél`, 'hu'],
 ];
-for (const [what, payload, message] of refused) {
+for (const [what, payload, message, lang = 'en'] of refused) {
     test(`a link refused: ${what}`, async () => {
+        speak(lang);
         await assert.rejects(unpackEdit(payload, PROGRAM, NAMES), { message });
     });
 }

@@ -1,0 +1,40 @@
+// Runs first on every page, before anything else loads, in any browser: hence the JavaScript of
+// 2009. The site is written in English and in Hungarian, each page beside its twin in the other
+// language. The visitor's own choice (the switch on every page, kept in the browser's storage)
+// decides which one shows, else the browser's preferred languages: Hungarian where it comes
+// before English, English otherwise. A page in the other language gives way to its twin, the
+// query and the fragment (a shared edit, say) kept.
+(function () {
+    'use strict';
+
+    var KEY = 'demo-language';
+    var script = document.currentScript;
+    var page = document.documentElement.lang;
+
+    function chosen() {
+        try {
+            var value = localStorage.getItem(KEY);
+            if (value === 'en' || value === 'hu') return value;
+        } catch (error) {
+            // storage refused: the browser's preference decides
+        }
+        return null;
+    }
+
+    function preferred() {
+        var languages = navigator.languages || [navigator.language || ''];
+        for (var i = 0; i < languages.length; i++) {
+            var language = String(languages[i]).toLowerCase();
+            if (/^hu(-|$)/.test(language)) return 'hu';
+            if (/^en(-|$)/.test(language)) return 'en';
+        }
+        return 'en';
+    }
+
+    var wanted = chosen() || preferred();
+    if (wanted !== page) {
+        // The page's head reads this: it starts nothing for a page that is being left.
+        window.demoLeaving = true;
+        location.replace(script.getAttribute('data-twin') + location.search + location.hash);
+    }
+})();
