@@ -110,6 +110,38 @@ function save(ed) {
     }
 }
 
+// CodeMirror's own texts, in the page's language, by their English text (the editor's search,
+// folding and marks).
+const editorPhrases = () => ({
+    Find: t('editor.phrase.find'),
+    Replace: t('editor.phrase.replace'),
+    next: t('editor.phrase.next'),
+    previous: t('editor.phrase.previous'),
+    all: t('editor.phrase.all'),
+    'match case': t('editor.phrase.matchCase'),
+    regexp: t('editor.phrase.regexp'),
+    'by word': t('editor.phrase.byWord'),
+    replace: t('editor.phrase.replaceOne'),
+    'replace all': t('editor.phrase.replaceAll'),
+    close: t('editor.phrase.close'),
+    'Go to line': t('editor.phrase.goToLine'),
+    go: t('editor.phrase.go'),
+    'on line': t('editor.phrase.onLine'),
+    'current match': t('editor.phrase.currentMatch'),
+    'replaced $ matches': t('editor.phrase.replacedMatches'),
+    'replaced match on line $': t('editor.phrase.replacedMatchOnLine'),
+    'Fold line': t('editor.phrase.foldLine'),
+    'Unfold line': t('editor.phrase.unfoldLine'),
+    'folded code': t('editor.phrase.foldedCode'),
+    unfold: t('editor.phrase.unfold'),
+    to: t('editor.phrase.to'),
+    'Control character': t('editor.phrase.controlCharacter'),
+    'Selection deleted': t('editor.phrase.selectionDeleted'),
+    Diagnostics: t('editor.phrase.diagnostics'),
+    'No diagnostics': t('editor.phrase.noDiagnostics'),
+    Completions: t('editor.phrase.completions'),
+});
+
 // ---- Opening the editor ------------------------------------------------------------------
 
 async function sayDownload(ed, compilerList) {
@@ -148,6 +180,7 @@ async function open(ed, start = {}) {
             text: start[file.name] ?? file.text,
             changed: () => changed(ed),
             label: t('edit.editorLabel', { file: file.name }),
+            phrases: editorPhrases(),
         });
     }
     window.demoEdit.editors = ed.editors;

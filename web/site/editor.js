@@ -8,8 +8,10 @@ import { indentWithTab } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
 import { setDiagnostics, lintGutter } from '@codemirror/lint';
 
-// parent: where the editor goes; text: the file's text; changed(text): after every edit.
-export function createEditor({ parent, text, changed, label }) {
+// parent: where the editor goes; text: the file's text; changed(text): after every edit;
+// label: its accessible name; phrases: CodeMirror's own texts (search, folding, marks) in the
+// page's language, by their English text.
+export function createEditor({ parent, text, changed, label, phrases = {} }) {
     const view = new EditorView({
         parent,
         state: EditorState.create({
@@ -19,6 +21,7 @@ export function createEditor({ parent, text, changed, label }) {
                 keymap.of([indentWithTab]),
                 cpp(),
                 lintGutter(),
+                EditorState.phrases.of(phrases),
                 EditorView.contentAttributes.of({ 'aria-label': label }),
                 EditorView.updateListener.of((update) => {
                     if (update.docChanged) changed(update.state.doc.toString());
