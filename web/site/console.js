@@ -100,7 +100,9 @@ class Session {
         this.lacking = missing();
         this.wireButtons();
         if (this.lacking) {
-            this.setState('unsupported', this.lacking);
+            // boot.js may have said so already, naming everything the browser lacks (this view
+            // starts once its texts are loaded, which may be after that): its sentence stays.
+            if (view.dataset.state !== 'unsupported') this.setState('unsupported', this.lacking);
             return;
         }
         this.terminalReady = this.makeTerminal(xterm);
