@@ -2,9 +2,8 @@
 // 2009, which .prettierrc.json keeps free of trailing commas in calls. On a program's view it
 // says in the status line why the program cannot run where the module cannot say it: the
 // browser lacks what the program needs, or the module could not be loaded (in the page's
-// language: the site's build gives this script its texts). It keeps the visitor's choice of
-// language when the switch is used. And it registers the service worker that keeps the site for
-// use offline.
+// language: the site's build gives this script its texts). And it registers the service worker
+// that keeps the site for use offline.
 (function () {
     'use strict';
 
@@ -49,19 +48,6 @@
             },
             true
         );
-    }
-
-    // The switch to the other language: the choice is kept for the next visit, where the
-    // browser allows (language.js reads it).
-    var switchLink = document.getElementById('language');
-    if (switchLink) {
-        switchLink.addEventListener('click', function () {
-            try {
-                localStorage.setItem('demo-language', switchLink.getAttribute('data-language'));
-            } catch (error) {
-                // storage refused: the choice lasts for this page only
-            }
-        });
     }
 
     // Offline use is a gift of the browser, where it can (https or localhost): without it the

@@ -1,9 +1,9 @@
 // Runs first on every page, before anything else loads, in any browser: hence the JavaScript of
 // 2009. The site is written in English and in Hungarian, each page beside its twin in the other
-// language. The visitor's own choice (the switch on every page, kept in the browser's storage)
-// decides which one shows, else the browser's preferred languages: Hungarian where it comes
-// before English, English otherwise. A page in the other language gives way to its twin, the
-// query and the fragment (a shared edit, say) kept.
+// language. The visitor's own choice (the switch on every page, which this keeps in the
+// browser's storage) decides which one shows, else the browser's preferred languages: Hungarian
+// where it comes before English, English otherwise. A page in the other language gives way to
+// its twin, the query and the fragment (a shared edit, say) kept.
 (function () {
     'use strict';
 
@@ -30,6 +30,18 @@
         }
         return 'en';
     }
+
+    // The switch to the other language: the choice is kept for the next visit, where the
+    // browser allows.
+    document.addEventListener('click', function (event) {
+        var link = event.target.closest ? event.target.closest('#language') : null;
+        if (!link) return;
+        try {
+            localStorage.setItem(KEY, link.getAttribute('data-language'));
+        } catch (error) {
+            // storage refused: the choice holds for the page it leads to only
+        }
+    });
 
     var wanted = chosen() || preferred();
     if (wanted !== page) {
