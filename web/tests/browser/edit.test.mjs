@@ -206,6 +206,8 @@ test('a shared link opens as an unsaved draft, not built until asked; a damaged 
     const original = await text(page, 'Romai.cpp');
     await replace(page, 'Romai.cpp', '// a megosztott\n' + original);
     await page.click('#share');
+    // The link is packed (compressed) after the click.
+    await page.waitForFunction(() => document.querySelector('#share-link').value !== '');
     const link = await page.inputValue('#share-link');
     assert.match(link, /#edit=[A-Za-z0-9_-]+$/);
     await replace(page, 'Romai.cpp', '// a sajat\n' + original); // the learner's own saved edit
