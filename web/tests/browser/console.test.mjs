@@ -151,7 +151,7 @@ test('lines typed ahead, during loading and while the program runs, reach it in 
     const page = await h.newPage(session.browser);
     await page.goto(`${session.server.url}/quadratic_demo.html`);
     // As soon as the console takes keys, before the program has asked for anything.
-    await page.waitForFunction(() => window.demoConsole.terminal);
+    await page.waitForFunction(() => window.demoConsole?.terminal);
     await page.locator('.xterm-helper-textarea').focus();
     await page.keyboard.type('2\n-3\n'.replace(/\n/g, '\r'));
     assert.equal(await h.settle(page, 1), 'waiting');
@@ -240,7 +240,7 @@ test('a program that cannot be loaded says why, with Run again', async () => {
 
 test('a program that writes without end: the page stays responsive, its memory bounded, and Ctrl+C stops it at once', async () => {
     const page = await openFixture('endless_writer');
-    await page.waitForFunction(() => window.demoConsole.record.written > 200000, null, { timeout: 120000 });
+    await page.waitForFunction(() => window.demoConsole?.record.written > 200000, null, { timeout: 120000 });
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Performance.enable');
     const heap = async () => {
