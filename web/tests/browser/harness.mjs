@@ -211,14 +211,17 @@ export function screen(page) {
         () =>
             new Promise((resolve) => {
                 const terminal = window.demoConsole.terminal;
-                terminal.write('', () => {
+                const read = () => {
                     const buffer = terminal.buffer.active;
                     const lines = [];
                     for (let i = 0; i < buffer.length; i++)
                         lines.push(buffer.getLine(i).translateToString(true));
                     while (lines.length > 0 && lines.at(-1) === '') lines.pop();
                     resolve(lines);
-                });
+                };
+                // After what the console has written, and what it writes once that is shown (the
+                // note that follows the end of a run).
+                terminal.write('', () => terminal.write('', read));
             }),
     );
 }
