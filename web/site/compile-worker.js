@@ -2,13 +2,15 @@
 // cancels a build by ending this worker. The compiler's files come from the site, gzip-
 // compressed; they are kept, compressed, in a cache named after the compiler's version, so that
 // a second visit or a second program fetches none of them again.
-import { build } from './compiler/toolchain.mjs';
+import { build, createBuildCache } from './compiler/toolchain.mjs';
 import { BUILD, BUILT, FAILED, LOADED, PROGRESS, filesOf } from './compiler-messages.js';
 
 const CLANG = new URL('compiler/clang/', import.meta.url);
 const RUNTIME = new URL('compiler/runtime/', import.meta.url);
 
 let loading = null; // resolves to { runClang, runtime } once the compiler is ready
+// What this page's builds compiled and linked, so that a build compiles only what changed.
+const buildCache = createBuildCache();
 
 // The compiler's bundle fetches each of its files by name: it gets them from here instead,
 // with the bytes decompressed, while the page sees the compressed bytes counted.
@@ -94,6 +96,7 @@ self.onmessage = async ({ data }) => {
             sources: data.sources,
             standard: data.standard,
             warnings: data.warnings,
+            cache: buildCache,
         });
         const wasm = result.wasm ? result.wasm.slice() : null; // a buffer of its own to hand over
         const message = {

@@ -46,13 +46,28 @@ export const LINK_FLAGS = [
 
 const OUTPUT = 'program.wasm';
 
+// What the builds of one page keep for the builds after them: each object by everything that
+// went into it, and the last link by its objects. A source is compiled again only when its own
+// text, a file it may include (any file that is not itself compiled), or the flags changed; a
+// build with nothing changed runs no tool at all. The objects kept are the `limit` last used.
+export function createBuildCache(limit = 64) {
+    return { objects: new Map(), link: null, limit };
+}
+
+function remember(cache, key, entry) {
+    cache.objects.delete(key);
+    cache.objects.set(key, entry);
+    while (cache.objects.size > cache.limit) cache.objects.delete(cache.objects.keys().next().value);
+}
+
 // clang:     runClang(args, files, options) of @yowasp/clang
 // runtime:   { name: bytes } of the runtime's objects, in link order
 // files:     { name: text } of the program's files, headers included
 // sources:   the names among them to compile
 // standard:  14 or 17; warnings: the native build's warning flags
+// cache:     a createBuildCache() to reuse and fill, or none
 // Resolves to { ok, wasm (Uint8Array, or null when it failed), diagnostics, log }.
-export async function build({ clang, runtime, files, sources, standard, warnings }) {
+export async function build({ clang, runtime, files, sources, standard, warnings, cache = null }) {
     const tree = { ...files, runtime: { ...runtime } };
     const chunks = [];
     const options = {
@@ -61,53 +76,66 @@ export async function build({ clang, runtime, files, sources, standard, warnings
         decodeASCII: false,
     };
     // Runs one tool: the file tree after it, or null when it reported failure (its messages are in
-    // the log).
+    // the log). A tool's own messages are kept with what it made, to be shown again when it is
+    // reused.
     const run = async (args) => {
+        const from = chunks.length;
         try {
-            return await clang(args, tree, options);
+            const out = await clang(args, tree, options);
+            return { out, log: chunks.slice(from) };
         } catch (error) {
             if (typeof error.code !== 'number') throw error;
-            return null;
+            return { out: null };
         }
     };
+    const flags = compileFlags({ standard, warnings });
+    const includable = Object.entries(files)
+        .filter(([name]) => !sources.includes(name))
+        .sort(([a], [b]) => (a < b ? -1 : 1));
 
     const objects = {};
+    const keys = [];
     let ok = true;
     // Every source, even after one fails, so that all their messages show at once.
     for (const source of sources) {
         const object = source.replace(/\.[^.]+$/, '') + '.o';
-        const out = await run([
-            'clang++',
-            '-c',
-            ...compileFlags({ standard, warnings }),
-            source,
-            '-o',
-            object,
-        ]);
-        if (out?.[object]) {
-            tree[object] = out[object];
+        const key = JSON.stringify([source, files[source], includable, flags]);
+        let made = cache?.objects.get(key);
+        if (made) {
+            chunks.push(...made.log);
+        } else {
+            const { out, log } = await run(['clang++', '-c', ...flags, source, '-o', object]);
+            made = out?.[object] ? { bytes: out[object], log } : null;
+        }
+        if (made) {
+            if (cache) remember(cache, key, made);
+            tree[object] = made.bytes;
             objects[object] = source;
+            keys.push(key);
         } else {
             ok = false;
         }
     }
-    let wasm = null;
-    if (ok) {
-        const linked = await run([
-            'clang++',
-            ...LINK_FLAGS,
-            ...Object.keys(objects),
-            ...Object.keys(runtime).map((name) => `runtime/${name}`),
-            '-o',
-            OUTPUT,
-        ]);
-        wasm = linked?.[OUTPUT] ?? null;
-        ok = wasm !== null;
-    }
+    const wasm = ok ? await link(run, cache, chunks, Object.keys(objects), runtime, keys) : null;
 
     const log = new TextDecoder().decode(concat(chunks));
     const diagnostics = parseDiagnostics(log, { files: Object.keys(files), objects });
-    return { ok, wasm, diagnostics, log };
+    return { ok: wasm !== null, wasm, diagnostics, log };
+}
+
+// The linked program, or null when the link failed; the last link is reused when its objects
+// are the same.
+async function link(run, cache, chunks, objects, runtime, keys) {
+    const key = JSON.stringify([keys, Object.keys(runtime), LINK_FLAGS]);
+    if (cache?.link?.key === key) {
+        chunks.push(...cache.link.log);
+        return cache.link.wasm;
+    }
+    const runtimeObjects = Object.keys(runtime).map((name) => `runtime/${name}`);
+    const { out, log } = await run(['clang++', ...LINK_FLAGS, ...objects, ...runtimeObjects, '-o', OUTPUT]);
+    const wasm = out?.[OUTPUT] ?? null;
+    if (cache && wasm) cache.link = { key, wasm, log };
+    return wasm;
 }
 
 function concat(chunks) {
