@@ -4,6 +4,7 @@
 import { alignLines } from './compare-lines.js';
 import { endReason } from './ends.js';
 import { RUN } from './run-channel.js';
+import { builtRun } from './run-sources.js';
 import { seconds, t } from './texts.js';
 
 const RUN_LIMIT_MS = 10000; // a run that has not ended by then is stopped
@@ -12,7 +13,7 @@ const RUN_LIMIT_MS = 10000; // a run that has not ended by then is stopped
 // in order with standard output, and how it ended.
 export function runToEnd(wasm, { name, input, clock, seed }) {
     return new Promise((resolve) => {
-        const worker = new Worker(new URL('run-wasi-worker.js', import.meta.url), { type: 'module' });
+        const { worker } = builtRun({ name, wasm, clock, seed }).start();
         const chunks = []; // [fd, bytes] in order
         const bytes = (fds) =>
             new Uint8Array(chunks.filter(([fd]) => fds.includes(fd)).flatMap(([, c]) => [...c]));
@@ -42,7 +43,6 @@ export function runToEnd(wasm, { name, input, clock, seed }) {
             event.preventDefault();
             done({ how: 'failed', reason: event.message });
         };
-        worker.postMessage({ type: RUN.start, name, wasm, clock, seed });
         for (const line of input.match(/[^\n]*\n|[^\n]+$/g) ?? []) {
             worker.postMessage({ type: RUN.input, bytes: new TextEncoder().encode(line) });
         }

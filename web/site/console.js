@@ -1,6 +1,6 @@
 // The console of a program's view: a terminal in canonical (line) mode that runs a program in a
-// worker and shows every way it ends. What it runs is a run source: the view's prebuilt program
-// (prebuiltRun) or a module that the page built (builtRun); Run again runs the last one again.
+// worker and shows every way it ends. What it runs is a run source (run-sources.js): the view's
+// prebuilt program or a module that the page built; Run again runs the last one again.
 // The first run's worker starts before the terminal is made, so that both get ready at once.
 import { Renderer, RED, PLAIN } from './render.js';
 import { LineEditor } from './line.js';
@@ -10,37 +10,6 @@ import { t } from './texts.js';
 
 const NOTE = '\x1b[2;3m'; // the console's own notes: dim italics
 const RECORD_LIMIT = 1024 * 1024; // bytes of each stream kept for the tests, at most
-
-// ---- Run sources: each starts a worker, its start message posted ---------------------------------
-
-// The view's program as Emscripten built it, from the site's bin/. With `early`, the first run
-// is the one that the page's head started (start.js), taken over with the messages that came
-// before; every later run starts a worker of its own.
-export function prebuiltRun({ program, bin, early = false }) {
-    let takeOver = early;
-    return {
-        start() {
-            const handed = takeOver ? window.demoEarlyStart : null;
-            takeOver = false;
-            window.demoEarlyStart = null;
-            if (handed) return { worker: handed.worker, events: handed.events };
-            const worker = new Worker(new URL('run-emscripten-worker.js', import.meta.url));
-            worker.postMessage({ type: RUN.start, program, bin });
-            return { worker, events: [] };
-        },
-    };
-}
-
-// A module that the page's compiler built; `name` is the program's argv[0].
-export function builtRun({ name, wasm }) {
-    return {
-        start() {
-            const worker = new Worker(new URL('run-wasi-worker.js', import.meta.url), { type: 'module' });
-            worker.postMessage({ type: RUN.start, name, wasm });
-            return { worker, events: [] };
-        },
-    };
-}
 
 // ---- The session ---------------------------------------------------------------------------------
 

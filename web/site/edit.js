@@ -3,7 +3,7 @@
 // in the same console. Edits are kept in the browser's storage per program; a link can carry
 // them; the edited program can be compared with the original on the same input.
 import { compareRuns, runToEnd } from './compare.js';
-import { builtRun } from './console.js';
+import { builtRun } from './run-sources.js';
 import { createCompilerClient } from './compiler-client.js';
 import { BUILT, FAILED } from './compiler-messages.js';
 import { changedFiles, editStore } from './edit-store.js';

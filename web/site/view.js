@@ -2,7 +2,8 @@
 // of the screen reader's mode, and editing (edit.js), whose builds run in the same console.
 // Both speak the page's language (<html lang>), whose texts load with the terminal.
 import { setUpTabs } from './tabs.js';
-import { createConsole, prebuiltRun } from './console.js';
+import { createConsole } from './console.js';
+import { prebuiltRun } from './run-sources.js';
 import { setUpEditing } from './edit.js';
 import { languageOf, loadTexts, useTexts } from './texts.js';
 

@@ -9,6 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { build } from '../site/compiler/toolchain.mjs';
+import { isSource, programFiles } from './programs.mjs';
 import { loadRuntime } from './runtime.mjs';
 
 // The toolchain's own modules, which the page loads too.
@@ -55,12 +56,8 @@ for (const program of manifest.programs) {
         fs.utimesSync(output, now, now); // so that the build tool sees every output as new
         continue;
     }
-    // The files by their names inside the program's folder, as its sources include them.
-    const files = {};
-    program.files.forEach((file, i) => {
-        files[path.relative(program.folder, file)] = fs.readFileSync(paths[i], 'utf8');
-    });
-    const sources = Object.keys(files).filter((name) => /\.(cpp|cc|cxx)$/.test(name));
+    const files = Object.fromEntries(programFiles(manifest, program).map((f) => [f.name, f.text]));
+    const sources = Object.keys(files).filter(isSource);
     const started = performance.now();
     const result = await build({
         clang: await compiler(),

@@ -20,6 +20,8 @@ import { createRequire } from 'node:module';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { readCatalogue } from './catalogue.mjs';
 import { readMainDialogues } from './collection-table.mjs';
+import { copy, filesUnder } from './files.mjs';
+import { isSource, programFiles } from './programs.mjs';
 import { addCompiler, isCompilerFile } from './site-compiler.mjs';
 import { LANGUAGES, writePages } from './site-pages.mjs';
 import { writeServiceWorker } from './site-worker.mjs';
@@ -39,27 +41,11 @@ const BUNDLED = {
     'vendor/xterm.mjs': { format: 'esm', minify: true },
 };
 
-function copy(from, to) {
-    fs.mkdirSync(path.dirname(to), { recursive: true });
-    fs.copyFileSync(from, to);
-}
-
 // ---- The programs' files -------------------------------------------------------------------------
 
-// Each program's files as the build declares them, named within its folder: the one with main
-// first, then headers, then the other sources. The source tabs and the editor both show these.
-function programFiles(manifest) {
-    const byName = new Map();
-    for (const program of manifest.programs) {
-        const files = program.files.map((file) => ({
-            name: path.relative(program.folder, file).split(path.sep).join('/'),
-            text: fs.readFileSync(path.join(manifest.sourceDir, file), 'utf8'),
-        }));
-        const rank = (f) => (/\bmain\s*\(/.test(f.text) ? 0 : f.name.endsWith('.h') ? 1 : 2);
-        files.sort((a, b) => rank(a) - rank(b) || a.name.localeCompare(b.name));
-        byName.set(program.name, { ...program, files });
-    }
-    return byName;
+// Each program of the build with its files, by name.
+function readPrograms(manifest) {
+    return new Map(manifest.programs.map((p) => [p.name, { ...p, files: programFiles(manifest, p) }]));
 }
 
 // What the editor and the page's compiler need of each program, with its main dialogue from the
@@ -70,7 +56,7 @@ function writeProgramSettings(programs, sourceDir, assets) {
     for (const program of programs.values()) {
         const entry = {
             files: program.files,
-            sources: program.files.map((f) => f.name).filter((name) => /\.(cpp|cc|cxx)$/.test(name)),
+            sources: program.files.map((f) => f.name).filter(isSource),
             standard: Number(program.standard),
             warnings: program.warnings,
             dialogue: dialogues.get(program.name) ?? '',
@@ -82,17 +68,6 @@ function writeProgramSettings(programs, sourceDir, assets) {
 }
 
 // ---- The page's code ---------------------------------------------------------------------------
-
-// Every file under `dir`, as a path relative to it with forward slashes, in a stable order.
-export function filesUnder(dir, prefix = '') {
-    return fs
-        .readdirSync(path.join(dir, prefix), { withFileTypes: true })
-        .flatMap((entry) => {
-            const file = prefix + entry.name;
-            return entry.isDirectory() ? filesUnder(dir, file + '/') : [file];
-        })
-        .sort();
-}
 
 async function addCode(modulesDir, assets) {
     const siteSources = path.join(WEB, 'site');
@@ -140,7 +115,7 @@ export async function buildSite(settings, siteDir) {
     const hljs = require('highlight.js/lib/core');
     hljs.registerLanguage('cpp', require('highlight.js/lib/languages/cpp'));
     const manifest = JSON.parse(fs.readFileSync(settings.manifest, 'utf8'));
-    const programs = programFiles(manifest);
+    const programs = readPrograms(manifest);
     const groups = readCatalogue(fs.readFileSync(path.join(settings.source, 'README.md'), 'utf8'));
     const texts = readTexts();
     const assets = path.join(siteDir, 'assets');

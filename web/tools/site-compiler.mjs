@@ -6,6 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { promisify } from 'node:util';
+import { copy } from './files.mjs';
 
 const gzip = promisify(zlib.gzip);
 const CLANG = 'assets/compiler/clang/';
@@ -13,11 +14,6 @@ const CLANG = 'assets/compiler/clang/';
 // The compiler's large files: kept by the page that builds, in a cache of its own, and never
 // part of the offline copy of the site.
 export const isCompilerFile = (file) => file.startsWith(CLANG) && file.endsWith('.gz');
-
-function copy(from, to) {
-    fs.mkdirSync(path.dirname(to), { recursive: true });
-    fs.copyFileSync(from, to);
-}
 
 // Each file compressed once, and kept in `cacheDir` between site builds.
 async function compressed(source, cacheDir, version, name) {

@@ -1,0 +1,33 @@
+// Run sources: what a console runs, or Compare. Each starts a worker that speaks the run channel
+// (run-channel.js), its start message posted, and says which of its messages came before.
+import { RUN } from './run-channel.js';
+
+// The view's program as Emscripten built it, from the site's bin/. With `early`, the first run
+// is the one that the page's head started (start.js), taken over with the messages that came
+// before; every later run starts a worker of its own.
+export function prebuiltRun({ program, bin, early = false }) {
+    let takeOver = early;
+    return {
+        start() {
+            const handed = takeOver ? window.demoEarlyStart : null;
+            takeOver = false;
+            window.demoEarlyStart = null;
+            if (handed) return { worker: handed.worker, events: handed.events };
+            const worker = new Worker(new URL('run-emscripten-worker.js', import.meta.url));
+            worker.postMessage({ type: RUN.start, program, bin });
+            return { worker, events: [] };
+        },
+    };
+}
+
+// A module that the page's compiler built; `name` is the program's argv[0]. A `clock` start
+// (ms) and a random `seed` make two runs see the same times and random numbers (run-clock.js).
+export function builtRun({ name, wasm, clock, seed }) {
+    return {
+        start() {
+            const worker = new Worker(new URL('run-wasi-worker.js', import.meta.url), { type: 'module' });
+            worker.postMessage({ type: RUN.start, name, wasm, clock, seed });
+            return { worker, events: [] };
+        },
+    };
+}
