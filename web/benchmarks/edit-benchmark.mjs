@@ -46,8 +46,15 @@ async function open(program) {
     return page;
 }
 
-// Build, then the time to the first output of the program it built.
+// A small change to the program's first file, then Build, then the time to the first output of
+// the program it built. (Unchanged, the page would reuse its last build.)
+let changes = 0;
 async function buildToOutput(page) {
+    changes += 1;
+    await page.evaluate((n) => {
+        const [editor] = Object.values(window.demoEdit.editors);
+        editor.replace(`${editor.text()}\n// change ${n}\n`);
+    }, changes);
     await page.evaluate(() => (window.demoEdit.last = null));
     const started = await page.evaluate(() => performance.now());
     await page.keyboard.press('Control+Enter');
@@ -85,8 +92,10 @@ const big = await open(LARGE);
 await buildToOutput(big); // loads the compiler in this page's worker, from the cache
 const secondProgramRequests = big.compilerRequests;
 for (let i = 0; i < 3; i++) large.push(await buildToOutput(big));
+await big.click('#reset'); // the changes are kept by the browser otherwise, and open by themselves
 await big.close();
 const peak = peakRendererMemory();
+await first.click('#reset');
 await first.close();
 const again = await open(SMALL);
 await buildToOutput(again);
