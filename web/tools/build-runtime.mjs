@@ -3,6 +3,12 @@
 // installs, plus our definition of the exception tag. The compiler's own libc++abi is built
 // without exceptions; these objects, linked before it, take its place where it matters.
 //
+// Last, the library's own throws: the compiler's libc++.a was built without exceptions too, and
+// its members that throw abort instead. library_throws.cpp defines what they throw again, compiled
+// with exceptions against the compiler's own headers; one relocatable link puts it over those
+// members, taken from the compiler's libc++.a, so that each of their symbols is defined once, by
+// ours where both define it. The program's link then never needs those members of the archive.
+//
 //   node build-runtime.mjs <node_modules> <emscripten system/lib> <output folder>
 import fs from 'node:fs';
 import path from 'node:path';
@@ -49,6 +55,17 @@ const UNWIND_FLAGS = [
     'stdbool.h',
 ];
 
+// The members of the compiler's libc++.a that library_throws.cpp takes the place of, in part.
+const LIBCXX = '/usr/lib/wasm32-wasip1/libc++.a';
+const LIBCXX_MEMBERS = [
+    'string.cpp.obj', // std::string's members, std::stoi and its kin
+    'ios.cpp.obj', // ios_base::clear
+    'stdexcept.cpp.obj', // __throw_runtime_error
+    'system_error.cpp.obj', // __throw_system_error
+    'new_helpers.cpp.obj', // __throw_bad_alloc
+];
+const LIBRARY_THROWS = 'library_throws.o';
+
 // Older sources, newer compiler: its warnings about them are not ours to fix.
 const COMMON = [...EXCEPTIONS, '-D__USING_WASM_EXCEPTIONS__', '-DNDEBUG', '-O2', '-Wno-everything'];
 
@@ -63,6 +80,37 @@ function readTree(dir) {
     return tree;
 }
 
+// library_throws.cpp compiled, and linked over the archive's members that it replaces in part.
+async function libraryThrows({ runClang, commands }, files, options) {
+    const own = 'library_throws_own.o';
+    const compiled = await runClang(
+        [
+            'clang++',
+            '-std=c++17',
+            '-O2',
+            ...EXCEPTIONS,
+            '-Wall',
+            '-Wextra',
+            '-Werror',
+            '-c',
+            'library_throws.cpp',
+            '-o',
+            own,
+        ],
+        { 'library_throws.cpp': files['library_throws.cpp'] },
+        options,
+    );
+    const members = await commands.ar(['x', LIBCXX, ...LIBCXX_MEMBERS], {}, options);
+    const tree = { [own]: compiled[own] };
+    for (const name of LIBCXX_MEMBERS) tree[name] = members[name];
+    const linked = await commands['wasm-ld'](
+        ['-r', '--allow-multiple-definition', own, ...LIBCXX_MEMBERS, '-o', LIBRARY_THROWS],
+        tree,
+        options,
+    );
+    return linked[LIBRARY_THROWS];
+}
+
 async function main() {
     const [nodeModules, systemLib, outDir] = process.argv.slice(2);
     if (!outDir) {
@@ -70,7 +118,8 @@ async function main() {
         process.exit(2);
     }
     const bundle = path.join(nodeModules, '@yowasp/clang/gen/bundle.js');
-    const { runClang } = await import(pathToFileURL(bundle).href);
+    const compiler = await import(pathToFileURL(bundle).href);
+    const { runClang } = compiler;
     const files = {
         lib: {
             libcxx: { include: readTree(path.join(systemLib, 'libcxx/include')) },
@@ -84,6 +133,7 @@ async function main() {
             },
         },
         'cpp_exception_tag.c': fs.readFileSync(new URL('../compiler/cpp_exception_tag.c', import.meta.url)),
+        'library_throws.cpp': fs.readFileSync(new URL('../compiler/library_throws.cpp', import.meta.url)),
     };
     const jobs = [
         ...ABI_SOURCES.map((name) => ({ source: `lib/libcxxabi/src/${name}`, flags: ABI_FLAGS })),
@@ -91,6 +141,11 @@ async function main() {
         { source: 'cpp_exception_tag.c', flags: [] },
     ];
     const stderr = [];
+    const fail = (what, error) => {
+        process.stderr.write(Buffer.concat(stderr));
+        console.error(`${what}: ${error.message}`);
+        process.exit(1);
+    };
     const options = {
         stdout: (bytes) => bytes && process.stdout.write(bytes),
         stderr: (bytes) => bytes && stderr.push(Buffer.from(bytes)),
@@ -105,15 +160,19 @@ async function main() {
         try {
             tree = await runClang([driver, ...COMMON, ...flags, '-c', source, '-o', object], files, options);
         } catch (error) {
-            process.stderr.write(Buffer.concat(stderr));
-            console.error(`${source}: ${error.message}`);
-            process.exit(1);
+            fail(source, error);
         }
         fs.writeFileSync(path.join(outDir, object), tree[object]);
+    }
+    try {
+        fs.writeFileSync(path.join(outDir, LIBRARY_THROWS), await libraryThrows(compiler, files, options));
+    } catch (error) {
+        fail('library_throws.cpp', error);
     }
     process.stderr.write(Buffer.concat(stderr));
     // The list of objects, in link order, for the build module to read.
     const objects = jobs.map(({ source }) => path.basename(source).replace(/\.(c|cpp)$/, '.o'));
+    objects.push(LIBRARY_THROWS);
     fs.writeFileSync(path.join(outDir, 'runtime.json'), JSON.stringify({ objects }, null, 2) + '\n');
     const seconds = ((performance.now() - started) / 1000).toFixed(1);
     console.log(`exception runtime: ${objects.length} objects in ${seconds} s`);

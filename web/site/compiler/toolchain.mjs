@@ -37,6 +37,9 @@ export const LINK_FLAGS = [
     `-Wl,-z,stack-size=${STACK_SIZE}`,
     // A ceiling on memory, so that a huge allocation fails with bad_alloc and leaves the tab be.
     `-Wl,--max-memory=${MAX_MEMORY}`,
+    // long double in printf, scanf and strtold (std::cout << a long double, std::stold): the C
+    // library leaves them out unless asked, and aborts with a message instead.
+    '-lc-printscan-long-double',
     // What the runner needs to report an exception that nothing catches as the C++ runtime
     // would (see wasi.mjs).
     '-Wl,--export=__cpp_exception',

@@ -135,6 +135,33 @@ for (const { program, input, note } of THROWING) {
     });
 }
 
+test("the library's own throws are caught, and one that nothing catches ends the run", async () => {
+    const page = await view('Gyok');
+    await edit(page);
+    const source = await text(page, 'Gyok.cpp');
+    const throwing =
+        'try { std::string s = "abc"; std::cout << s.at(10); } catch (const std::out_of_range& e) ' +
+        '{ std::cout << "elkapva: " << e.what() << std::endl; } ' +
+        'std::cout << std::stoi(" 12x") << std::endl; return std::stoi("x");';
+    await replace(
+        page,
+        'Gyok.cpp',
+        '#include <stdexcept>\n#include <string>\n' + source.replace(/(int main\(\)\s*\{)/, `$1 ${throwing}`),
+    );
+    assert.equal((await build(page)).ok, true);
+    await page.waitForFunction(() => window.demoConsole.record.end !== null, null, { timeout: 60000 });
+    const screen = await h.screen(page);
+    assert.deepEqual(screen.slice(0, 2), ['elkapva: basic_string', '12']);
+    // The terminal wraps libc++abi's long line.
+    assert.match(
+        screen.slice(2).join(''),
+        /uncaught exception of type std::invalid_argument: stoi: no conversion/,
+    );
+    assert.equal((await h.record(page)).end.how, 'exception');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
 // Edits that never end by themselves: each ends with a report in the page.
 const ENDLESS = [
     {

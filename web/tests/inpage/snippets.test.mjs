@@ -1,6 +1,7 @@
 // Small programs built by the in-page toolchain (toolchain.mjs, the runtime, the page's flags) and
-// run by its Node.js launcher (tools/run-wasi.mjs): exceptions that the library throws, one that nothing
-// catches, and the ends that the memory limits give. Each case asserts what happens, also where
+// run by its Node.js launcher (tools/run-wasi.mjs): exceptions that the runtime throws, one that nothing
+// catches, and the ends that the memory limits give (the library's own throws have a test of their
+// own, library-throws.test.mjs). Each case asserts what happens, also where
 // that is not what a native build does (the README lists those).
 //
 // DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception runtime;
@@ -93,43 +94,6 @@ int main() {
 `,
         stdout: 'caught std::bad_cast\n',
         exit: 0,
-    },
-    {
-        // The library's std::string is compiled without exceptions: where it would throw, it
-        // aborts with a message instead, and the handler never runs.
-        name: 'std::string::at out of range aborts instead of throwing out_of_range',
-        source: `#include <iostream>
-#include <stdexcept>
-#include <string>
-int main() {
-    std::string s = "abc";
-    try {
-        std::cout << s.at(5) << '\\n';
-    } catch (const std::out_of_range& e) {
-        std::cout << "caught " << e.what() << '\\n';
-    }
-}
-`,
-        stdout: '',
-        stderr: 'out_of_range was thrown in -fno-exceptions mode with message "basic_string"snippet: unreachable\n',
-        signal: 'SIGABRT',
-    },
-    {
-        name: 'std::stoi of a non-number aborts instead of throwing invalid_argument',
-        source: `#include <iostream>
-#include <stdexcept>
-#include <string>
-int main() {
-    try {
-        std::cout << std::stoi("x") << '\\n';
-    } catch (const std::invalid_argument& e) {
-        std::cout << "caught " << e.what() << '\\n';
-    }
-}
-`,
-        stdout: '',
-        stderr: 'invalid_argument was thrown in -fno-exceptions mode with message "stoi: no conversion"snippet: unreachable\n',
-        signal: 'SIGABRT',
     },
     {
         name: 'an exception that nothing catches is named, and the program aborts',
