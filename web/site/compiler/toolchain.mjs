@@ -49,6 +49,65 @@ export const LINK_FLAGS = [
 
 const OUTPUT = 'program.wasm';
 
+// ---- Precompiled headers ---------------------------------------------------------------------
+// Nearly all of a build's time goes to parsing the library's headers. A source that begins with
+// #include <...> lines (blank lines and // comments aside) is compiled with a precompiled header
+// of exactly those lines, in that order: the same declarations are in view before the source's
+// first line of code as without it, and the source's own #include lines then find each header
+// already included. A source sees nothing that its own lines do not include, its messages are
+// the same, and so is the object. A source that begins with anything else is compiled as it is.
+
+const HEADER_DIR = 'precompiled';
+const HEADER = `${HEADER_DIR}/includes.h`;
+const HEADER_PCH = `${HEADER_DIR}/includes.pch`;
+
+// The source's leading #include <...> lines, one per line, or '' when it has none.
+export function leadingIncludes(text) {
+    const includes = [];
+    for (const line of text.split('\n')) {
+        if (/^\s*(\/\/.*)?$/.test(line)) continue;
+        const include = /^\s*#\s*include\s*<[^<>]+>/.exec(line);
+        if (!include || !/^\s*(\/\/.*)?$/.test(line.slice(include[0].length))) break;
+        includes.push(include[0].trim());
+    }
+    return includes.map((line) => line + '\n').join('');
+}
+
+// What a precompiled header is kept by: its lines and the flags that it was made with, which a
+// compile that uses it must have too.
+export function headerKey(includes, { standard, warnings }) {
+    return JSON.stringify([includes, compileFlags({ standard, warnings })]);
+}
+
+// Makes the precompiled header of `includes` (from leadingIncludes): its bytes, or null when
+// the compiler refused it (an #include of a header that does not exist, say).
+export async function precompile({ clang, includes, standard, warnings }) {
+    const tree = { [HEADER_DIR]: { 'includes.h': includes } };
+    try {
+        const out = await clang(
+            [
+                'clang++',
+                '-x',
+                'c++-header',
+                ...compileFlags({ standard, warnings }),
+                HEADER,
+                '-o',
+                HEADER_PCH,
+            ],
+            tree,
+            { stdout: () => {}, stderr: () => {} },
+        );
+        return out[HEADER_DIR]?.['includes.pch'] ?? null;
+    } catch (error) {
+        if (typeof error.code !== 'number') throw error;
+        return null;
+    }
+}
+
+// A compile that failed over its precompiled header rather than its source: the header is
+// damaged or from another compiler.
+const headerFailed = (log) => /includes\.pch|precompiled (file|header)|AST file/.test(log);
+
 // What the builds of one page keep for the builds after them: each object by everything that
 // went into it, and the last link by its objects. A source is compiled again only when its own
 // text, a file it may include (any file that is not itself compiled), or the flags changed; a
@@ -69,8 +128,21 @@ function remember(cache, key, entry) {
 // sources:   the names among them to compile
 // standard:  14 or 17; warnings: the native build's warning flags
 // cache:     a createBuildCache() to reuse and fill, or none
-// Resolves to { ok, wasm (Uint8Array, or null when it failed), diagnostics, log }.
-export async function build({ clang, runtime, files, sources, standard, warnings, cache = null }) {
+// headers:   precompiled headers by headerKey(), to compile with where one fits, or none
+// Resolves to { ok, wasm (Uint8Array, or null when it failed), diagnostics, log, includes,
+// refused }: includes, each source's leading #include lines where it has some (what a precompiled
+// header would be made of); refused, the keys of the headers that failed, which the build then
+// compiled without.
+export async function build({
+    clang,
+    runtime,
+    files,
+    sources,
+    standard,
+    warnings,
+    cache = null,
+    headers = null,
+}) {
     const tree = { ...files, runtime: { ...runtime } };
     const chunks = [];
     const options = {
@@ -78,9 +150,9 @@ export async function build({ clang, runtime, files, sources, standard, warnings
         stderr: (bytes) => bytes && chunks.push(bytes.slice()),
         decodeASCII: false,
     };
-    // Runs one tool: the file tree after it, or null when it reported failure (its messages are in
-    // the log). A tool's own messages are kept with what it made, to be shown again when it is
-    // reused.
+    // Runs one tool: the file tree after it, or null when it reported failure, and its messages
+    // (in the build's log too). A tool's own messages are kept with what it made, to be shown
+    // again when it is reused.
     const run = async (args) => {
         const from = chunks.length;
         try {
@@ -88,8 +160,35 @@ export async function build({ clang, runtime, files, sources, standard, warnings
             return { out, log: chunks.slice(from) };
         } catch (error) {
             if (typeof error.code !== 'number') throw error;
-            return { out: null };
+            return { out: null, log: chunks.slice(from), from };
         }
+    };
+    // Compiles one source, with a precompiled header where one fits: the object and its messages,
+    // or null when the compiler refused the source. A header that the compiler refuses is left
+    // out, with its messages, and the source compiled again without it.
+    const compile = async (source, object, includes) => {
+        const key = includes && headerKey(includes, { standard, warnings });
+        const header = key && headers?.get(key);
+        if (header) {
+            tree[HEADER_DIR] = { 'includes.h': includes, 'includes.pch': header };
+            const { out, log, from } = await run([
+                'clang++',
+                '-c',
+                ...flags,
+                '-include-pch',
+                HEADER_PCH,
+                source,
+                '-o',
+                object,
+            ]);
+            delete tree[HEADER_DIR];
+            if (out?.[object]) return { bytes: out[object], log };
+            if (!headerFailed(new TextDecoder().decode(concat(log)))) return null;
+            chunks.length = from;
+            refused.push(key);
+        }
+        const { out, log } = await run(['clang++', '-c', ...flags, source, '-o', object]);
+        return out?.[object] ? { bytes: out[object], log } : null;
     };
     const flags = compileFlags({ standard, warnings });
     const includable = Object.entries(files)
@@ -98,18 +197,18 @@ export async function build({ clang, runtime, files, sources, standard, warnings
 
     const objects = {};
     const keys = [];
+    const includesOf = {};
+    const refused = [];
     let ok = true;
     // Every source, even after one fails, so that all their messages show at once.
     for (const source of sources) {
         const object = source.replace(/\.[^.]+$/, '') + '.o';
         const key = JSON.stringify([source, files[source], includable, flags]);
+        const includes = leadingIncludes(files[source]);
+        if (includes) includesOf[source] = includes;
         let made = cache?.objects.get(key);
-        if (made) {
-            chunks.push(...made.log);
-        } else {
-            const { out, log } = await run(['clang++', '-c', ...flags, source, '-o', object]);
-            made = out?.[object] ? { bytes: out[object], log } : null;
-        }
+        if (made) chunks.push(...made.log);
+        else made = await compile(source, object, includes);
         if (made) {
             if (cache) remember(cache, key, made);
             tree[object] = made.bytes;
@@ -123,7 +222,7 @@ export async function build({ clang, runtime, files, sources, standard, warnings
 
     const log = new TextDecoder().decode(concat(chunks));
     const diagnostics = parseDiagnostics(log, { files: Object.keys(files), objects });
-    return { ok: wasm !== null, wasm, diagnostics, log };
+    return { ok: wasm !== null, wasm, diagnostics, log, includes: includesOf, refused };
 }
 
 // The linked program, or null when the link failed; the last link is reused when its objects
