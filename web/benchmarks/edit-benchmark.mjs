@@ -4,7 +4,9 @@
 // and for the largest one, and whether a second visit loads the compiler from the cache.
 //
 //   DEMO_SITE=... DEMO_SOURCE=... DEMO_NODE_MODULES=... node web/benchmarks/edit-benchmark.mjs
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import * as h from '../tests/browser/harness.mjs';
 import { edit } from '../tests/browser/editing.mjs';
@@ -83,11 +85,55 @@ function peakRendererMemory() {
 }
 
 const seconds = (ms) => `${(ms / 1000).toFixed(1)} s`;
+const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+// A learner's time between Edit and the first Build in a page of a browser that keeps the
+// compiler: the page readies it meanwhile.
+const EDITING = 15000;
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The same files compiled and linked natively, clang++ -O2, the median of three.
+function nativeBuild(name) {
+    const program = JSON.parse(
+        fs.readFileSync(path.join(h.SITE, 'assets', 'programs', `${name}.json`), 'utf8'),
+    );
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'native-'));
+    for (const f of program.files) fs.writeFileSync(path.join(dir, f.name), f.text);
+    const times = [];
+    for (let i = 0; i < 3; i++) {
+        const started = performance.now();
+        const r = spawnSync(
+            'clang++',
+            ['-O2', `-std=c++${program.standard}`, ...program.sources, '-o', 'program'],
+            {
+                cwd: dir,
+            },
+        );
+        if (r.status !== 0) throw new Error(`native build of ${name}: ${r.stderr}`);
+        times.push(performance.now() - started);
+    }
+    fs.rmSync(dir, { recursive: true });
+    return median(times);
+}
+
+// Build with nothing changed: the page runs its last build again.
+async function unchangedToOutput(page) {
+    await page.evaluate(() => (window.demoEdit.last = null));
+    const started = await page.evaluate(() => performance.now());
+    await page.keyboard.press('Control+Enter');
+    await page.waitForFunction(() => window.demoEdit.last !== null, null, { timeout: 900000 });
+    await page.waitForFunction((t) => window.demoConsole.record.firstOutputAt > t, started, {
+        timeout: 60000,
+    });
+    return page.evaluate((t) => window.demoConsole.record.firstOutputAt - t, started);
+}
+
 const first = await open(SMALL);
 const load = await buildToOutput(first);
+const afterFirst = await buildToOutput(first); // waits for the library's headers, made meanwhile
 const small = [];
 const large = [];
 for (let i = 0; i < 3; i++) small.push(await buildToOutput(first));
+const unchanged = await unchangedToOutput(first);
 const big = await open(LARGE);
 await buildToOutput(big); // loads the compiler in this page's worker, from the cache
 const secondProgramRequests = big.compilerRequests;
@@ -97,16 +143,30 @@ await big.close();
 const peak = peakRendererMemory();
 await first.click('#reset');
 await first.close();
-const again = await open(SMALL);
-await buildToOutput(again);
-const median = (list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)];
+// A second page of the same program (as a reload, or a second visit): its first build, made after
+// the learner's editing time.
+const second = [];
+let again;
+for (let i = 0; i < 3; i++) {
+    again = await open(SMALL);
+    await pause(EDITING);
+    second.push(await buildToOutput(again));
+    await again.click('#reset');
+    await again.close();
+}
+const nativeSmall = nativeBuild(SMALL);
+const nativeLarge = nativeBuild(LARGE);
+const ratio = (a, b) => `${(a / b).toFixed(1)}x`;
 
 console.log(`| What | Measured |
 | --- | --- |
 | The compiler's first load: compressed bytes fetched | ${(first.compressed / 1e6).toFixed(1)} MB in ${first.compilerRequests} files |
 | First build in a fresh browser, Build to first output (download, compile of the compiler, build) | ${seconds(load)} |
-| Build to first output, compiler loaded: ${SMALL} (one file) | median ${seconds(median(small))} of 3 (${small.map(seconds).join(', ')}) |
-| Build to first output, compiler loaded: ${LARGE} (largest, ${largeFiles} files, ${largeBytes} characters) | median ${seconds(median(large))} of 3 (${large.map(seconds).join(', ')}) |
+| The build right after it, which waits for the library's headers that the page makes meanwhile (once per set of #include lines, kept by the browser) | ${seconds(afterFirst)} |
+| Build to first output after a small change, compiler loaded: ${SMALL} (one file) | median ${seconds(median(small))} of 3 (${small.map(seconds).join(', ')}); natively, clang++ -O2 compile and link: ${seconds(nativeSmall)}, ${ratio(median(small), nativeSmall)} |
+| The same, ${LARGE} (largest, ${largeFiles} files, ${largeBytes} characters; only the changed file compiled) | median ${seconds(median(large))} of 3 (${large.map(seconds).join(', ')}); natively, both files: ${seconds(nativeLarge)}, ${ratio(median(large), nativeLarge)} |
+| Build with nothing changed: the last build run again | ${seconds(unchanged)} |
+| A second page of ${SMALL}, its first build ${EDITING / 1000} s after Edit | median ${seconds(median(second))} of 3 (${second.map(seconds).join(', ')}), ${ratio(median(second), median(small))} of a page that has the compiler |
 | Peak resident memory of the renderer process with the page and its workers, after these builds | ${(peak / 2 ** 20).toFixed(0)} MiB |
 | A second program: compiler files fetched | ${secondProgramRequests} |
 | A second visit: compiler files fetched | ${again.compilerRequests} |`);

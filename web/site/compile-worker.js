@@ -2,15 +2,30 @@
 // cancels a build by ending this worker. The compiler's files come from the site, gzip-
 // compressed; they are kept, compressed, in a cache named after the compiler's version, so that
 // a second visit or a second program fetches none of them again.
-import { build, createBuildCache } from './compiler/toolchain.mjs';
-import { BUILD, BUILT, FAILED, LOADED, PROGRESS, filesOf } from './compiler-messages.js';
+//
+// After a build, while the learner reads its output, the worker makes the precompiled header of
+// each source's leading #include lines (see toolchain.mjs) and keeps it in the same cache: the
+// next build, in this page or in the next, then parses none of the library's headers.
+import { build, createBuildCache, headerKey, leadingIncludes, precompile } from './compiler/toolchain.mjs';
+import { BUILD, BUILT, FAILED, LOADED, PREPARE, PROGRESS, filesOf } from './compiler-messages.js';
 
 const CLANG = new URL('compiler/clang/', import.meta.url);
 const RUNTIME = new URL('compiler/runtime/', import.meta.url);
+const HEADERS = new URL('precompiled/', CLANG);
 
-let loading = null; // resolves to { runClang, runtime } once the compiler is ready
+let loading = null; // resolves to { runClang, runtime, cache } once the compiler is ready
 // What this page's builds compiled and linked, so that a build compiles only what changed.
 const buildCache = createBuildCache();
+// The precompiled headers at hand, by headerKey().
+const headers = new Map();
+
+// The compiler runs one thing at a time: builds, and between them the making of headers.
+let work = Promise.resolve();
+function queued(task) {
+    const done = work.then(task);
+    work = done.catch(() => {});
+    return done;
+}
 
 // The compiler's bundle fetches each of its files by name: it gets them from here instead,
 // with the bytes decompressed, while the page sees the compressed bytes counted.
@@ -56,19 +71,58 @@ function serveCompressed(list, cache, progress) {
     };
 }
 
-async function load() {
+// quiet: for PREPARE, which the page does not show.
+async function load(quiet) {
     const list = await (await fetch(new URL('files.json', CLANG))).json();
     // No cache where the browser refuses one (a page that is not https or localhost).
     const cache = await self.caches?.open(`clang-${list.version}`).catch(() => null);
-    serveCompressed(list, cache, (p) => postMessage({ type: PROGRESS, ...p }));
+    serveCompressed(list, cache, (p) => quiet || postMessage({ type: PROGRESS, ...p }));
     const [{ runClang }, runtime] = await Promise.all([
         import(new URL('bundle.js', CLANG).href),
         loadRuntime(),
     ]);
     // With no arguments, the compiler fetches its files and runs nothing.
     await runClang(null, {}, { fetchProgress: () => {} });
-    postMessage({ type: LOADED });
-    return { runClang, runtime };
+    if (!quiet) postMessage({ type: LOADED });
+    return { runClang, runtime, cache };
+}
+
+// ---- Precompiled headers -----------------------------------------------------------------------
+
+async function headerUrl(key) {
+    const digest = await crypto.subtle.digest('SHA-256', new TextEncoder().encode(key));
+    const hex = [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('');
+    return new URL(hex, HEADERS).href;
+}
+
+// The kept headers of these sources' #include lines, taken into this page's.
+async function restoreHeaders(cache, keys) {
+    for (const key of keys) {
+        if (headers.has(key) || !cache) continue;
+        const kept = await cache.match(await headerUrl(key)).catch(() => undefined);
+        if (kept) headers.set(key, new Uint8Array(await kept.arrayBuffer()));
+    }
+}
+
+// Makes the headers that these sources' #include lines have none of yet, and keeps them. A cache
+// that refuses them (full, say) leaves them to this page.
+async function makeHeaders(runClang, cache, keyed) {
+    for (const [key, includes, settings] of keyed) {
+        if (headers.has(key)) continue;
+        const header = await precompile({ clang: runClang, includes, ...settings });
+        if (!header) continue;
+        headers.set(key, header);
+        await cache?.put(await headerUrl(key), new Response(header)).catch(() => {});
+    }
+}
+
+// A header that the compiler refused (damaged, or from another version) is dropped; the build
+// went on without it, and the next one makes it again.
+async function dropHeaders(cache, keys) {
+    for (const key of keys) {
+        headers.delete(key);
+        await cache?.delete(await headerUrl(key)).catch(() => {});
+    }
 }
 
 async function loadRuntime() {
@@ -83,21 +137,51 @@ async function loadRuntime() {
     return Object.fromEntries(entries);
 }
 
-self.onmessage = async ({ data }) => {
-    try {
-        loading ??= load();
-        const { runClang, runtime } = await loading;
-        if (data.type !== BUILD) return;
-        const started = performance.now();
-        const result = await build({
+// Builds the program of a BUILD or PREPARE message, with the headers at hand; then, in the
+// background, makes the headers that its sources had none of.
+async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
+    const files = filesOf(data);
+    const settings = { standard: data.standard, warnings: data.warnings };
+    const keyed = data.sources
+        .map((source) => leadingIncludes(files[source]))
+        .filter(Boolean)
+        .map((includes) => [headerKey(includes, settings), includes, settings]);
+    const result = await queued(async () => {
+        await restoreHeaders(
+            cache,
+            keyed.map(([key]) => key),
+        );
+        return build({
             clang: runClang,
             runtime,
-            files: filesOf(data),
+            files,
             sources: data.sources,
-            standard: data.standard,
-            warnings: data.warnings,
+            ...settings,
             cache: buildCache,
+            headers,
         });
+    });
+    // Background work: a failure here shows, if it lasts, in the next build.
+    queued(async () => {
+        await dropHeaders(cache, result.refused);
+        if (data.makeHeaders !== false) await makeHeaders(runClang, cache, keyed);
+    }).catch(() => {});
+    return result;
+}
+
+self.onmessage = async ({ data }) => {
+    if (data.type === PREPARE) {
+        loading ??= load(true);
+        // Nothing to answer: a build that follows finds the compiler, or the same failure.
+        loading.then((compiler) => buildAndKeepHeaders(compiler, data)).catch(() => {});
+        return;
+    }
+    try {
+        loading ??= load(false);
+        const compiler = await loading;
+        if (data.type !== BUILD) return;
+        const started = performance.now();
+        const result = await buildAndKeepHeaders(compiler, data);
         const wasm = result.wasm ? result.wasm.slice() : null; // a buffer of its own to hand over
         const message = {
             type: BUILT,
@@ -107,6 +191,7 @@ self.onmessage = async ({ data }) => {
             diagnostics: result.diagnostics,
             log: result.log,
             ms: performance.now() - started,
+            headersRefused: result.refused.length > 0,
         };
         postMessage(message, wasm ? [wasm.buffer] : []);
     } catch (error) {

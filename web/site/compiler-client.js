@@ -2,7 +2,7 @@
 // every build after; each build is a promise of its own answer, matched by id, whatever order
 // the answers come in. A build rejects when the compiler cannot give its answer at all: the
 // build was cancelled, the worker could not start, or the compiler failed on it.
-import { BUILT, FAILED, LOADED, PROGRESS, buildMessage } from './compiler-messages.js';
+import { BUILT, FAILED, LOADED, PROGRESS, buildMessage, prepareMessage } from './compiler-messages.js';
 import { t } from './texts.js';
 
 // The builds not yet answered, each with the worker it went to.
@@ -20,8 +20,8 @@ function createBuilds() {
             const build = pending.get(data.id);
             pending.delete(data.id);
             if (type === BUILT) {
-                const { ok, wasm, diagnostics, log, ms } = data;
-                build.resolve({ ok, wasm, diagnostics, log, ms });
+                const { ok, wasm, diagnostics, log, ms, headersRefused } = data;
+                build.resolve({ ok, wasm, diagnostics, log, ms, headersRefused: Boolean(headersRefused) });
             } else {
                 build.reject(new Error(data.reason));
             }
@@ -87,14 +87,24 @@ export function createCompilerClient({
 
     return {
         // files: name -> text; settings: the program's { sources, standard, warnings }.
-        // Resolves to { ok, wasm, diagnostics, log, ms }, ok false when the program has errors.
-        build(files, settings) {
+        // Resolves to { ok, wasm, diagnostics, log, ms, headersRefused }, ok false when the program
+        // has errors, headersRefused when the compiler refused a kept header (the build went on
+        // without it).
+        // options: { makeHeaders } (see buildMessage).
+        build(files, settings, options = {}) {
             const id = ++lastId;
             return new Promise((resolve, reject) => {
                 worker ??= startWorker(makeWorker, answered, failed);
                 builds.add(id, { worker, resolve, reject });
-                worker.postMessage(buildMessage(id, files, settings));
+                worker.postMessage(buildMessage(id, files, settings, options));
             });
+        },
+        // Readies the compiler for these files, which are built as they are, out of sight, so that
+        // a first Build finds the compiler and the library's headers warm. For a compiler that the
+        // browser keeps: the page does not download one for a build that nobody asked for.
+        prepare(files, settings) {
+            worker ??= startWorker(makeWorker, answered, failed);
+            worker.postMessage(prepareMessage(files, settings));
         },
         // Ends the compiler's work: every build not yet answered rejects with `reason`.
         cancel(reason = t('compiler.cancelled')) {

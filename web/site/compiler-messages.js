@@ -1,17 +1,26 @@
 // What the page and the compiler's worker say to each other. The page sends BUILD; the worker
 // answers each with BUILT or FAILED under the same id, and tells of the compiler's download with
-// PROGRESS, then LOADED once it is ready.
+// PROGRESS, then LOADED once it is ready. PREPARE, which has no answer, readies a compiler that
+// the browser keeps for the program that the page shows, so that its first build is as quick as
+// the next.
 export const BUILD = 'build';
+export const PREPARE = 'prepare';
 export const BUILT = 'built';
 export const FAILED = 'failed';
 export const PROGRESS = 'progress';
 export const LOADED = 'loaded';
 
-// files: name -> text; settings: a program's { sources, standard, warnings }.
-export function buildMessage(id, files, { sources, standard, warnings }) {
+// files: name -> text; settings: a program's { sources, standard, warnings }; makeHeaders: whether
+// the worker makes, after the build, the precompiled headers that its sources have none of.
+export function buildMessage(id, files, { sources, standard, warnings }, { makeHeaders = true } = {}) {
     const list = Object.entries(files).map(([name, text]) => ({ name, text }));
-    return { type: BUILD, id, files: list, sources, standard, warnings };
+    return { type: BUILD, id, files: list, sources, standard, warnings, makeHeaders };
 }
 
-// The files of a BUILD message, name -> text.
+export function prepareMessage(files, settings) {
+    const { id, ...message } = buildMessage(0, files, settings);
+    return { ...message, type: PREPARE };
+}
+
+// The files of a BUILD or PREPARE message, name -> text.
 export const filesOf = (message) => Object.fromEntries(message.files.map((f) => [f.name, f.text]));

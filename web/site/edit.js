@@ -144,11 +144,13 @@ const editorPhrases = () => ({
 
 // ---- Opening the editor ------------------------------------------------------------------
 
+// Says whether the first build downloads the compiler; true when the browser keeps it.
 async function sayDownload(ed, compilerList) {
     const cached = await self.caches?.has(`clang-${compilerList.version}`).catch(() => false);
     ed.ui.note.textContent = cached
         ? t('edit.compiler.kept')
         : t('edit.compiler.download', { size: megabytes(compilerList.total) });
+    return Boolean(cached);
 }
 
 // Turns every source tab into an editor, with `start` texts where given.
@@ -184,7 +186,9 @@ async function open(ed, start = {}) {
         });
     }
     window.demoEdit.editors = ed.editors;
-    await sayDownload(ed, compilerList);
+    // A compiler that the browser keeps is readied at once; a shared draft, though, is not
+    // built until the learner asks.
+    if ((await sayDownload(ed, compilerList)) && !ed.draft) ed.client.prepare(texts(ed), ed.settings);
     document.querySelector('main.program').dataset.editing = 'true';
     ui.compareInput.value = settings.dialogue;
     ui.compareInputBox.hidden = false;
@@ -292,6 +296,7 @@ function buildFailedText(errors) {
 }
 
 function built(ed, result, builtTexts) {
+    const { ui } = ed;
     buildEnded(ed);
     const outcome = { ok: Boolean(result.ok), diagnostics: result.diagnostics ?? [], ms: result.ms };
     showMessages(ed, result);
@@ -303,6 +308,7 @@ function built(ed, result, builtTexts) {
     }
     ed.lastBuild = { texts: builtTexts, wasm: result.wasm };
     say(ed, t('edit.build.done', { time: seconds(result.ms) }));
+    if (result.headersRefused) ui.note.textContent = t('edit.build.headersRefused');
     ed.session.run(builtRun({ name: ed.program, wasm: result.wasm }));
     window.demoEdit.last = outcome;
 }
@@ -416,11 +422,13 @@ function setTestHooks(ed) {
         builds: 0,
         last: null,
         // Builds another program of the collection, unchanged, with its own settings; resolves
-        // to the compiler's answer, as the worker gave it, and the program's main dialogue.
+        // to the compiler's answer, as the worker gave it, and the program's main dialogue. No
+        // header is made for another program's lines: this page will not build it again.
         buildProgram: async (name) => {
             const settings = await (name === ed.program ? ed.programFiles() : fetchProgram(name));
             const files = Object.fromEntries(settings.files.map((f) => [f.name, f.text]));
-            const answer = await ed.client.build(files, settings).then(
+            const makeHeaders = name === ed.program;
+            const answer = await ed.client.build(files, settings, { makeHeaders }).then(
                 (result) => ({ type: BUILT, ...result }),
                 (error) => ({ type: FAILED, ok: false, reason: error.message }),
             );

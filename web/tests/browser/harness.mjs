@@ -121,7 +121,11 @@ export async function newPage(owner, options = {}) {
     page.problems = [];
     page.on('console', (m) => m.type() === 'error' && page.problems.push(`console: ${m.text()}`));
     page.on('pageerror', (e) => page.problems.push(`page error: ${e.message}`));
-    page.on('requestfailed', (r) => page.problems.push(`request failed: ${r.url()}`));
+    // A request that the page itself let go (a reload while a worker still fetches, say) is no
+    // fault; any other failure is.
+    page.on('requestfailed', (r) => {
+        if (r.failure()?.errorText !== 'net::ERR_ABORTED') page.problems.push(`request failed: ${r.url()}`);
+    });
     page.on('response', (r) => r.status() >= 400 && page.problems.push(`${r.status()}: ${r.url()}`));
     await page.exposeFunction('demoPolicyViolation', (text) =>
         page.problems.push(`policy violation: ${text}`),

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { createCompilerClient } from '../../site/compiler-client.js';
-import { BUILD, BUILT, FAILED, LOADED, PROGRESS } from '../../site/compiler-messages.js';
+import { BUILD, BUILT, FAILED, LOADED, PROGRESS, PREPARE } from '../../site/compiler-messages.js';
 import { speak } from './languages.mjs';
 
 speak('en'); // the reasons the client gives of itself
@@ -29,9 +29,9 @@ class FakeWorker extends EventTarget {
         this.dispatchEvent(event);
         return event.defaultPrevented;
     }
-    answer(id, ok = true) {
+    answer(id, ok = true, headersRefused = false) {
         const wasm = ok ? new Uint8Array([0, 0x61, 0x73, 0x6d, id]) : null;
-        this.say({ type: BUILT, id, ok, wasm, diagnostics: [], log: `build ${id}`, ms: id });
+        this.say({ type: BUILT, id, ok, wasm, diagnostics: [], log: `build ${id}`, ms: id, headersRefused });
     }
 }
 
@@ -74,9 +74,10 @@ test('builds go to one worker, each answered with its own result whatever the or
         sources: ['a.cpp'],
         standard: 'c++17',
         warnings: ['-Wall'],
+        makeHeaders: true,
     });
     assert.notEqual(idOf(worker, 0), idOf(worker, 1));
-    worker.answer(idOf(worker, 1), false);
+    worker.answer(idOf(worker, 1), false, true);
     assert.equal(await state(first), 'pending');
     worker.answer(idOf(worker, 0));
     const id = idOf(worker, 0);
@@ -86,6 +87,7 @@ test('builds go to one worker, each answered with its own result whatever the or
         diagnostics: [],
         log: `build ${id}`,
         ms: id,
+        headersRefused: false,
     });
     assert.deepEqual(await second, {
         ok: false,
@@ -93,6 +95,7 @@ test('builds go to one worker, each answered with its own result whatever the or
         diagnostics: [],
         log: `build ${idOf(worker, 1)}`,
         ms: idOf(worker, 1),
+        headersRefused: true,
     });
     client.build({}, SETTINGS);
     assert.equal(workers.length, 1, 'the worker serves the next build too');
@@ -176,4 +179,25 @@ test('a worker that cannot be made rejects the build', async () => {
         },
     });
     await assert.rejects(client.build({}, SETTINGS), { message: 'no workers here' });
+});
+
+test('prepare starts the worker with the files, unanswered, and the next builds go to it, with or without headers made after', async () => {
+    const { client, workers } = setUp();
+    client.prepare({ 'a.cpp': 'int main() {}' }, SETTINGS);
+    assert.equal(workers.length, 1);
+    const [worker] = workers;
+    assert.deepEqual(worker.posted[0], {
+        type: PREPARE,
+        files: [{ name: 'a.cpp', text: 'int main() {}' }],
+        sources: ['a.cpp'],
+        standard: 'c++17',
+        warnings: ['-Wall'],
+        makeHeaders: true,
+    });
+    const built = client.build({ 'a.cpp': 'int main() {}' }, SETTINGS);
+    assert.equal(workers.length, 1);
+    worker.answer(idOf(worker, 1));
+    assert.equal((await built).ok, true);
+    client.build({ 'a.cpp': 'int main() {}' }, SETTINGS, { makeHeaders: false });
+    assert.equal(worker.posted[2].makeHeaders, false);
 });
