@@ -136,6 +136,7 @@ for (let i = 0; i < 3; i++) small.push(await buildToOutput(first));
 const unchanged = await unchangedToOutput(first);
 const big = await open(LARGE);
 await buildToOutput(big); // loads the compiler in this page's worker, from the cache
+await buildToOutput(big); // waits for the headers of this program's lines, made meanwhile
 const secondProgramRequests = big.compilerRequests;
 for (let i = 0; i < 3; i++) large.push(await buildToOutput(big));
 await big.click('#reset'); // the changes are kept by the browser otherwise, and open by themselves
@@ -165,7 +166,7 @@ console.log(`| What | Measured |
 | The build right after it, which waits for the library's headers that the page makes meanwhile (once per set of #include lines, kept by the browser) | ${seconds(afterFirst)} |
 | Build to first output after a small change, compiler loaded: ${SMALL} (one file) | median ${seconds(median(small))} of 3 (${small.map(seconds).join(', ')}); natively, clang++ -O2 compile and link: ${seconds(nativeSmall)}, ${ratio(median(small), nativeSmall)} |
 | The same, ${LARGE} (largest, ${largeFiles} files, ${largeBytes} characters; only the changed file compiled) | median ${seconds(median(large))} of 3 (${large.map(seconds).join(', ')}); natively, both files: ${seconds(nativeLarge)}, ${ratio(median(large), nativeLarge)} |
-| Build with nothing changed: the last build run again | ${seconds(unchanged)} |
+| Build with nothing changed: the last build run again | ${Math.round(unchanged)} ms |
 | A second page of ${SMALL}, its first build ${EDITING / 1000} s after Edit | median ${seconds(median(second))} of 3 (${second.map(seconds).join(', ')}), ${ratio(median(second), median(small))} of a page that has the compiler |
 | Peak resident memory of the renderer process with the page and its workers, after these builds | ${(peak / 2 ** 20).toFixed(0)} MiB |
 | A second program: compiler files fetched | ${secondProgramRequests} |
