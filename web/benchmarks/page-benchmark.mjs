@@ -1,7 +1,9 @@
 // For every program: the bytes a browser downloads to open its view (each file compressed
 // with gzip, as a static server would send it) and the time from opening the view to the
 // program's first output (or, for the one that writes nothing, to its wait for Enter), in
-// headless Chromium with an empty cache. Prints a Markdown table. The paths may be relative.
+// headless Chromium with an empty cache; beside it, alternating with it, the floor: a bare page
+// whose worker fetches and compiles the same program's .wasm and posts one message. Prints a
+// Markdown table. The paths may be relative.
 //
 //   DEMO_SITE=... DEMO_SOURCE=... DEMO_NODE_MODULES=... node web/benchmarks/page-benchmark.mjs [runs]
 import fs from 'node:fs';
@@ -22,11 +24,36 @@ function compressedSize(url) {
 const kb = (n) => (n / 1024).toFixed(0);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// The floor's page and worker, answered by the benchmark itself at paths the site does not use.
+const FLOOR_PAGE = `<!doctype html><script>
+const worker = new Worker('__floor-worker.js?' + location.hash.slice(1));
+worker.onmessage = () => (window.floorAt = performance.now());
+</script>`;
+const FLOOR_WORKER = `WebAssembly.compileStreaming(fetch('bin/' + location.search.slice(1) + '.wasm'))
+    .then(() => postMessage('compiled'));`;
+
+async function floor(name) {
+    const context = await browser.newContext({ serviceWorkers: 'block' });
+    await context.route('**/__floor.html', (route) =>
+        route.fulfill({ body: FLOOR_PAGE, contentType: 'text/html' }),
+    );
+    await context.route('**/__floor-worker.js*', (route) =>
+        route.fulfill({ body: FLOOR_WORKER, contentType: 'text/javascript' }),
+    );
+    const page = await context.newPage();
+    await page.goto(`${server.url}/__floor.html#${name}`);
+    await page.waitForFunction(() => window.floorAt, null, { timeout: 30000 });
+    const at = await page.evaluate(() => window.floorAt);
+    await context.close();
+    return at;
+}
+
 const server = await h.serve();
 const browser = await h.launch();
 const rows = [];
 for (const { name } of h.catalogue()) {
     const times = [];
+    const floors = [];
     let total = 0;
     let program = 0;
     for (let i = 0; i < runs; i++) {
@@ -52,18 +79,28 @@ for (const { name } of h.catalogue()) {
             .filter((u) => u.includes('/bin/'))
             .reduce((sum, url) => sum + compressedSize(url), 0);
         await context.close();
+        floors.push(await floor(name));
         if (Date.now() - started > 60000) break;
     }
-    rows.push({ name, total, program, time: median(times) });
+    rows.push({ name, total, program, time: median(times), floor: median(floors) });
 }
 await browser.close();
 server.close();
 
 console.log(
-    `| Program | Download (KiB, gzip) | of it the program (.js + .wasm) | First output (ms, median of ${runs}) |`,
+    `| Program | Download (KiB, gzip) | of it the program (.js + .wasm) | First output (ms, median of ${runs}) | Floor (ms) | Ratio |`,
 );
-console.log('|---|---:|---:|---:|');
-for (const r of rows) console.log(`| ${r.name} | ${kb(r.total)} | ${kb(r.program)} | ${r.time.toFixed(0)} |`);
+console.log('|---|---:|---:|---:|---:|---:|');
+for (const r of rows) {
+    const ratio = (r.time / r.floor).toFixed(2);
+    console.log(
+        `| ${r.name} | ${kb(r.total)} | ${kb(r.program)} | ${r.time.toFixed(0)} | ${r.floor.toFixed(0)} | ${ratio} |`,
+    );
+}
+const ratios = rows.map((r) => r.time / r.floor);
+console.log(
+    `\nFirst output against the floor: median ${median(ratios).toFixed(2)}, at most ${Math.max(...ratios).toFixed(2)}.`,
+);
 const largest = rows.reduce((a, b) => (b.program > a.program ? b : a));
 console.log(
     `\nLargest program: ${largest.name}, ${kb(largest.program)} KiB compressed (limit ${kb(LIMIT)} KiB).`,
