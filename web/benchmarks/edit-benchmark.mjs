@@ -48,15 +48,17 @@ async function open(program) {
     return page;
 }
 
-// A small change to the program's first file, then Build, then the time to the first output of
-// the program it built. (Unchanged, the page would reuse its last build.)
+// A small change to the program's first file (unless told not to: then the page runs its last
+// build again), then Build, then the time to the first output of the program it built.
 let changes = 0;
-async function buildToOutput(page) {
-    changes += 1;
-    await page.evaluate((n) => {
-        const [editor] = Object.values(window.demoEdit.editors);
-        editor.replace(`${editor.text()}\n// change ${n}\n`);
-    }, changes);
+async function buildToOutput(page, { change = true } = {}) {
+    if (change) {
+        changes += 1;
+        await page.evaluate((n) => {
+            const [editor] = Object.values(window.demoEdit.editors);
+            editor.replace(`${editor.text()}\n// change ${n}\n`);
+        }, changes);
+    }
     await page.evaluate(() => (window.demoEdit.last = null));
     const started = await page.evaluate(() => performance.now());
     await page.keyboard.press('Control+Enter');
@@ -115,25 +117,13 @@ function nativeBuild(name) {
     return median(times);
 }
 
-// Build with nothing changed: the page runs its last build again.
-async function unchangedToOutput(page) {
-    await page.evaluate(() => (window.demoEdit.last = null));
-    const started = await page.evaluate(() => performance.now());
-    await page.keyboard.press('Control+Enter');
-    await page.waitForFunction(() => window.demoEdit.last !== null, null, { timeout: 900000 });
-    await page.waitForFunction((t) => window.demoConsole.record.firstOutputAt > t, started, {
-        timeout: 60000,
-    });
-    return page.evaluate((t) => window.demoConsole.record.firstOutputAt - t, started);
-}
-
 const first = await open(SMALL);
 const load = await buildToOutput(first);
 const afterFirst = await buildToOutput(first); // waits for the library's headers, made meanwhile
 const small = [];
 const large = [];
 for (let i = 0; i < 3; i++) small.push(await buildToOutput(first));
-const unchanged = await unchangedToOutput(first);
+const unchanged = await buildToOutput(first, { change: false });
 const big = await open(LARGE);
 await buildToOutput(big); // loads the compiler in this page's worker, from the cache
 await buildToOutput(big); // waits for the headers of this program's lines, made meanwhile

@@ -40,17 +40,17 @@ namespace {
     throw invalid_argument(string(function) + ": no conversion");
 }
 
-// One of strtol and its kin, given the text's start and where to store its end. A result out of
-// the type's range (errno ERANGE) is out_of_range, no number at the start is invalid_argument.
-// The caller's errno is left as it was.
-template <class Value, class Char, class Convert>
+// One of strtol and its kin (an integer one with its base, a floating one without), given the
+// text's start and where to store its end. A result out of the type's range (errno ERANGE) is
+// out_of_range, no number at the start is invalid_argument. The caller's errno is left as it was.
+template <class Value, class Char, class... Base>
 Value convert(const char* function, const basic_string<Char>& text, size_t* index,
-              Convert convert_text) {
+              Value (*convert_text)(const Char*, Char**, Base...), Base... base) {
     const Char* const start = text.c_str();
     Char* end = nullptr;
     const int caller_errno = errno;
     errno = 0;
-    const Value value = convert_text(start, &end);
+    const Value value = convert_text(start, &end, base...);
     const int error = errno;
     errno = caller_errno;
     if (error == ERANGE) out_of_range_in(function);
@@ -67,88 +67,25 @@ int checked_int(long value) {
 
 }  // namespace
 
-int stoi(const string& text, size_t* index, int base) {
-    return checked_int(convert<long>(
-        "stoi", text, index, [base](const char* s, char** e) { return strtol(s, e, base); }));
-}
+// clang-format off
+int stoi(const string& s, size_t* i, int base) { return checked_int(convert("stoi", s, i, strtol, base)); }
+long stol(const string& s, size_t* i, int base) { return convert("stol", s, i, strtol, base); }
+unsigned long stoul(const string& s, size_t* i, int base) { return convert("stoul", s, i, strtoul, base); }
+long long stoll(const string& s, size_t* i, int base) { return convert("stoll", s, i, strtoll, base); }
+unsigned long long stoull(const string& s, size_t* i, int base) { return convert("stoull", s, i, strtoull, base); }
+float stof(const string& s, size_t* i) { return convert("stof", s, i, strtof); }
+double stod(const string& s, size_t* i) { return convert("stod", s, i, strtod); }
+long double stold(const string& s, size_t* i) { return convert("stold", s, i, strtold); }
 
-long stol(const string& text, size_t* index, int base) {
-    return convert<long>("stol", text, index,
-                         [base](const char* s, char** e) { return strtol(s, e, base); });
-}
-
-unsigned long stoul(const string& text, size_t* index, int base) {
-    return convert<unsigned long>("stoul", text, index,
-                                  [base](const char* s, char** e) { return strtoul(s, e, base); });
-}
-
-long long stoll(const string& text, size_t* index, int base) {
-    return convert<long long>("stoll", text, index,
-                              [base](const char* s, char** e) { return strtoll(s, e, base); });
-}
-
-unsigned long long stoull(const string& text, size_t* index, int base) {
-    return convert<unsigned long long>(
-        "stoull", text, index, [base](const char* s, char** e) { return strtoull(s, e, base); });
-}
-
-float stof(const string& text, size_t* index) {
-    return convert<float>("stof", text, index,
-                          [](const char* s, char** e) { return strtof(s, e); });
-}
-
-double stod(const string& text, size_t* index) {
-    return convert<double>("stod", text, index,
-                           [](const char* s, char** e) { return strtod(s, e); });
-}
-
-long double stold(const string& text, size_t* index) {
-    return convert<long double>("stold", text, index,
-                                [](const char* s, char** e) { return strtold(s, e); });
-}
-
-int stoi(const wstring& text, size_t* index, int base) {
-    return checked_int(convert<long>(
-        "stoi", text, index, [base](const wchar_t* s, wchar_t** e) { return wcstol(s, e, base); }));
-}
-
-long stol(const wstring& text, size_t* index, int base) {
-    return convert<long>("stol", text, index,
-                         [base](const wchar_t* s, wchar_t** e) { return wcstol(s, e, base); });
-}
-
-unsigned long stoul(const wstring& text, size_t* index, int base) {
-    return convert<unsigned long>("stoul", text, index, [base](const wchar_t* s, wchar_t** e) {
-        return wcstoul(s, e, base);
-    });
-}
-
-long long stoll(const wstring& text, size_t* index, int base) {
-    return convert<long long>("stoll", text, index, [base](const wchar_t* s, wchar_t** e) {
-        return wcstoll(s, e, base);
-    });
-}
-
-unsigned long long stoull(const wstring& text, size_t* index, int base) {
-    return convert<unsigned long long>(
-        "stoull", text, index,
-        [base](const wchar_t* s, wchar_t** e) { return wcstoull(s, e, base); });
-}
-
-float stof(const wstring& text, size_t* index) {
-    return convert<float>("stof", text, index,
-                          [](const wchar_t* s, wchar_t** e) { return wcstof(s, e); });
-}
-
-double stod(const wstring& text, size_t* index) {
-    return convert<double>("stod", text, index,
-                           [](const wchar_t* s, wchar_t** e) { return wcstod(s, e); });
-}
-
-long double stold(const wstring& text, size_t* index) {
-    return convert<long double>("stold", text, index,
-                                [](const wchar_t* s, wchar_t** e) { return wcstold(s, e); });
-}
+int stoi(const wstring& s, size_t* i, int base) { return checked_int(convert("stoi", s, i, wcstol, base)); }
+long stol(const wstring& s, size_t* i, int base) { return convert("stol", s, i, wcstol, base); }
+unsigned long stoul(const wstring& s, size_t* i, int base) { return convert("stoul", s, i, wcstoul, base); }
+long long stoll(const wstring& s, size_t* i, int base) { return convert("stoll", s, i, wcstoll, base); }
+unsigned long long stoull(const wstring& s, size_t* i, int base) { return convert("stoull", s, i, wcstoull, base); }
+float stof(const wstring& s, size_t* i) { return convert("stof", s, i, wcstof); }
+double stod(const wstring& s, size_t* i) { return convert("stod", s, i, wcstod); }
+long double stold(const wstring& s, size_t* i) { return convert("stold", s, i, wcstold); }
+// clang-format on
 
 // Every change of a stream's state comes here: a state that its exceptions() name throws.
 void ios_base::clear(iostate state) {

@@ -4,11 +4,9 @@
 //
 // DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception runtime.
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { before, test } from 'node:test';
 import { build, headerKey, leadingIncludes, precompile } from '../../site/compiler/toolchain.mjs';
-import { loadRuntime } from '../../tools/runtime.mjs';
+import { loadToolchain } from './toolchain.mjs';
 
 const WARNINGS = ['-Wall', '-Wextra', '-Wpedantic', '-Wshadow'];
 
@@ -64,10 +62,7 @@ int main() {
 let clang;
 let runtime;
 before(async () => {
-    const bundle = path.join(process.env.DEMO_NODE_MODULES, '@yowasp/clang/gen/bundle.js');
-    ({ runClang: clang } = await import(pathToFileURL(bundle).href));
-    await clang(null, {}, { fetchProgress: () => {} });
-    runtime = loadRuntime(process.env.DEMO_RUNTIME);
+    ({ clang, runtime } = await loadToolchain());
 });
 
 const buildOf = (source, standard, headers) =>

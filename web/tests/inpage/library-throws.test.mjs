@@ -9,10 +9,10 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { before, test } from 'node:test';
 import { build } from '../../site/compiler/toolchain.mjs';
-import { loadRuntime } from '../../tools/runtime.mjs';
+import { loadToolchain } from './toolchain.mjs';
 
 const RUN = fileURLToPath(new URL('../../tools/run-wasi.mjs', import.meta.url));
 const scratch = path.join(process.env.DEMO_SCRATCH, 'library-throws');
@@ -131,10 +131,7 @@ const nativeCxx = process.env.DEMO_NATIVE_CXX;
 let clang;
 let runtime;
 before(async () => {
-    const bundle = path.join(process.env.DEMO_NODE_MODULES, '@yowasp/clang/gen/bundle.js');
-    ({ runClang: clang } = await import(pathToFileURL(bundle).href));
-    await clang(null, {}, { fetchProgress: () => {} });
-    runtime = loadRuntime(process.env.DEMO_RUNTIME);
+    ({ clang, runtime } = await loadToolchain());
     fs.mkdirSync(scratch, { recursive: true });
 });
 

@@ -10,10 +10,10 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { before, test } from 'node:test';
 import { build } from '../../site/compiler/toolchain.mjs';
-import { loadRuntime } from '../../tools/runtime.mjs';
+import { loadToolchain } from './toolchain.mjs';
 import { createWasi } from '../../site/compiler/wasi.mjs';
 
 const RUN = fileURLToPath(new URL('../../tools/run-wasi.mjs', import.meta.url));
@@ -164,10 +164,7 @@ let clang;
 let runtime;
 let warnings;
 before(async () => {
-    const bundle = path.join(process.env.DEMO_NODE_MODULES, '@yowasp/clang/gen/bundle.js');
-    ({ runClang: clang } = await import(pathToFileURL(bundle).href));
-    await clang(null, {}, { fetchProgress: () => {} });
-    runtime = loadRuntime(process.env.DEMO_RUNTIME);
+    ({ clang, runtime } = await loadToolchain());
     ({ warnings } = JSON.parse(fs.readFileSync(process.env.DEMO_PROGRAMS, 'utf8')).programs[0]);
     fs.mkdirSync(scratch, { recursive: true });
 });

@@ -1,0 +1,15 @@
+// What the in-page toolchain's tests share: the compiler, loaded once under Node.js, and the
+// exception runtime that every program links.
+//
+// DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception runtime.
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { loadRuntime } from '../../tools/runtime.mjs';
+
+// Resolves to { clang (runClang of @yowasp/clang, loaded), runtime }.
+export async function loadToolchain() {
+    const bundle = path.join(process.env.DEMO_NODE_MODULES, '@yowasp/clang/gen/bundle.js');
+    const { runClang } = await import(pathToFileURL(bundle).href);
+    await runClang(null, {}, { fetchProgress: () => {} }); // loads the compiler, quietly
+    return { clang: runClang, runtime: loadRuntime(process.env.DEMO_RUNTIME) };
+}
