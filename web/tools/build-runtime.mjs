@@ -111,16 +111,9 @@ async function libraryThrows({ runClang, commands }, files, options) {
     return linked[LIBRARY_THROWS];
 }
 
-async function main() {
-    const [nodeModules, systemLib, outDir] = process.argv.slice(2);
-    if (!outDir) {
-        console.error('usage: node build-runtime.mjs <node_modules> <emscripten system/lib> <output>');
-        process.exit(2);
-    }
-    const bundle = path.join(nodeModules, '@yowasp/clang/gen/bundle.js');
-    const compiler = await import(pathToFileURL(bundle).href);
-    const { runClang } = compiler;
-    const files = {
+// The sources to compile, as a tree of names, as the compiler takes its files.
+function sourceTree(systemLib) {
+    return {
         lib: {
             libcxx: { include: readTree(path.join(systemLib, 'libcxx/include')) },
             libcxxabi: {
@@ -135,6 +128,18 @@ async function main() {
         'cpp_exception_tag.c': fs.readFileSync(new URL('../compiler/cpp_exception_tag.c', import.meta.url)),
         'library_throws.cpp': fs.readFileSync(new URL('../compiler/library_throws.cpp', import.meta.url)),
     };
+}
+
+async function main() {
+    const [nodeModules, systemLib, outDir] = process.argv.slice(2);
+    if (!outDir) {
+        console.error('usage: node build-runtime.mjs <node_modules> <emscripten system/lib> <output>');
+        process.exit(2);
+    }
+    const bundle = path.join(nodeModules, '@yowasp/clang/gen/bundle.js');
+    const compiler = await import(pathToFileURL(bundle).href);
+    const { runClang } = compiler;
+    const files = sourceTree(systemLib);
     const jobs = [
         ...ABI_SOURCES.map((name) => ({ source: `lib/libcxxabi/src/${name}`, flags: ABI_FLAGS })),
         { source: 'lib/libunwind/src/Unwind-wasm.c', flags: UNWIND_FLAGS },

@@ -145,51 +145,7 @@ export async function build({
 }) {
     const tree = { ...files, runtime: { ...runtime } };
     const chunks = [];
-    const options = {
-        stdout: (bytes) => bytes && chunks.push(bytes.slice()),
-        stderr: (bytes) => bytes && chunks.push(bytes.slice()),
-        decodeASCII: false,
-    };
-    // Runs one tool: the file tree after it, or null when it reported failure, and its messages
-    // (in the build's log too). A tool's own messages are kept with what it made, to be shown
-    // again when it is reused.
-    const run = async (args) => {
-        const from = chunks.length;
-        try {
-            const out = await clang(args, tree, options);
-            return { out, log: chunks.slice(from) };
-        } catch (error) {
-            if (typeof error.code !== 'number') throw error;
-            return { out: null, log: chunks.slice(from), from };
-        }
-    };
-    // Compiles one source, with a precompiled header where one fits: the object and its messages,
-    // or null when the compiler refused the source. A header that the compiler refuses is left
-    // out, with its messages, and the source compiled again without it.
-    const compile = async (source, object, includes) => {
-        const key = includes && headerKey(includes, { standard, warnings });
-        const header = key && headers?.get(key);
-        if (header) {
-            tree[HEADER_DIR] = { 'includes.h': includes, 'includes.pch': header };
-            const { out, log, from } = await run([
-                'clang++',
-                '-c',
-                ...flags,
-                '-include-pch',
-                HEADER_PCH,
-                source,
-                '-o',
-                object,
-            ]);
-            delete tree[HEADER_DIR];
-            if (out?.[object]) return { bytes: out[object], log };
-            if (!headerFailed(new TextDecoder().decode(concat(log)))) return null;
-            chunks.length = from;
-            refused.push(key);
-        }
-        const { out, log } = await run(['clang++', '-c', ...flags, source, '-o', object]);
-        return out?.[object] ? { bytes: out[object], log } : null;
-    };
+    const run = runner(clang, tree, chunks);
     const flags = compileFlags({ standard, warnings });
     const includable = Object.entries(files)
         .filter(([name]) => !sources.includes(name))
@@ -207,8 +163,15 @@ export async function build({
         const includes = leadingIncludes(files[source]);
         if (includes) includesOf[source] = includes;
         let made = cache?.objects.get(key);
-        if (made) chunks.push(...made.log);
-        else made = await compile(source, object, includes);
+        if (made) {
+            chunks.push(...made.log);
+        } else {
+            const headerKeyed = includes && headerKey(includes, { standard, warnings });
+            const header = headerKeyed && headers?.get(headerKeyed);
+            const compiled = await compileSource(run, tree, { flags, source, object, includes, header });
+            if (compiled.refused) refused.push(headerKeyed);
+            made = compiled.made;
+        }
         if (made) {
             if (cache) remember(cache, key, made);
             tree[object] = made.bytes;
@@ -223,6 +186,55 @@ export async function build({
     const log = new TextDecoder().decode(concat(chunks));
     const diagnostics = parseDiagnostics(log, { files: Object.keys(files), objects });
     return { ok: wasm !== null, wasm, diagnostics, log, includes: includesOf, refused };
+}
+
+// Runs one tool of `clang` over `tree`, its messages added to `chunks` (the build's log): the file
+// tree after it, or null when it reported failure, and its messages. A tool's own messages are
+// kept with what it made, to be shown again when it is reused; forget() takes a failed tool's
+// messages out of the log.
+function runner(clang, tree, chunks) {
+    const options = {
+        stdout: (bytes) => bytes && chunks.push(bytes.slice()),
+        stderr: (bytes) => bytes && chunks.push(bytes.slice()),
+        decodeASCII: false,
+    };
+    return async (args) => {
+        const from = chunks.length;
+        try {
+            const out = await clang(args, tree, options);
+            return { out, log: chunks.slice(from) };
+        } catch (error) {
+            if (typeof error.code !== 'number') throw error;
+            return { out: null, log: chunks.slice(from), forget: () => (chunks.length = from) };
+        }
+    };
+}
+
+// Compiles one source, with `header` (the precompiled header of its leading `includes`) where
+// given: { made }, the object and its messages, or null when the compiler refused the source. A
+// header that the compiler refuses is left out, with its messages, and the source compiled again
+// without it: { made, refused: true }.
+async function compileSource(run, tree, { flags, source, object, includes, header }) {
+    if (!header) {
+        const { out, log } = await run(['clang++', '-c', ...flags, source, '-o', object]);
+        return { made: out?.[object] ? { bytes: out[object], log } : null };
+    }
+    tree[HEADER_DIR] = { 'includes.h': includes, 'includes.pch': header };
+    const { out, log, forget } = await run([
+        'clang++',
+        '-c',
+        ...flags,
+        '-include-pch',
+        HEADER_PCH,
+        source,
+        '-o',
+        object,
+    ]);
+    delete tree[HEADER_DIR];
+    if (out?.[object]) return { made: { bytes: out[object], log } };
+    if (!headerFailed(new TextDecoder().decode(concat(log)))) return { made: null };
+    forget();
+    return { ...(await compileSource(run, tree, { flags, source, object })), refused: true };
 }
 
 // The linked program, or null when the link failed; the last link is reused when its objects
