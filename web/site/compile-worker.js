@@ -141,7 +141,7 @@ async function loadRuntime() {
 // background, makes the headers that its sources had none of.
 async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
     const files = filesOf(data);
-    const settings = { standard: data.standard, warnings: data.warnings };
+    const settings = { standard: data.standard, warnings: data.warnings, debug: Boolean(data.debug) };
     const keyed = data.sources
         .map((source) => leadingIncludes(files[source]))
         .filter(Boolean)

@@ -90,7 +90,7 @@ export function createCompilerClient({
         // Resolves to { ok, wasm, diagnostics, log, ms, headersRefused }, ok false when the program
         // has errors, headersRefused when the compiler refused a kept header (the build went on
         // without it).
-        // options: { makeHeaders } (see buildMessage).
+        // options: { makeHeaders, debug } (see buildMessage).
         build(files, settings, options = {}) {
             const id = ++lastId;
             return new Promise((resolve, reject) => {

@@ -11,10 +11,16 @@ export const PROGRESS = 'progress';
 export const LOADED = 'loaded';
 
 // files: name -> text; settings: a program's { sources, standard, warnings }; makeHeaders: whether
-// the worker makes, after the build, the precompiled headers that its sources have none of.
-export function buildMessage(id, files, { sources, standard, warnings }, { makeHeaders = true } = {}) {
+// the worker makes, after the build, the precompiled headers that its sources have none of;
+// debug: a build to step through.
+export function buildMessage(
+    id,
+    files,
+    { sources, standard, warnings },
+    { makeHeaders = true, debug = false } = {},
+) {
     const list = Object.entries(files).map(([name, text]) => ({ name, text }));
-    return { type: BUILD, id, files: list, sources, standard, warnings, makeHeaders };
+    return { type: BUILD, id, files: list, sources, standard, warnings, makeHeaders, debug };
 }
 
 export function prepareMessage(files, settings) {

@@ -95,8 +95,9 @@ class Session {
     // screen. The first run starts at once, its messages held until the terminal is there.
     run(source) {
         if (this.lacking) return;
+        if (this.worker && this.source.release) this.source.release(this.worker, { how: 'replaced' });
+        else this.worker?.terminate();
         this.source = source;
-        this.worker?.terminate();
         this.worker = null;
         const first = this.runs === 0;
         const ticket = ++this.runs;
@@ -247,7 +248,9 @@ class Session {
         this.record.endedAt = performance.now();
         this.record.end = how;
         if (how.how === 'exit') this.record.exitCode = how.code;
-        this.worker.terminate();
+        // A run source that keeps its worker (a stepped run's recording) ends it itself.
+        if (this.source.release) this.source.release(this.worker, how);
+        else this.worker.terminate();
         this.worker = null;
         const [text, state] = endText(how);
         this.setState(state, text);

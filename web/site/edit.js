@@ -8,6 +8,7 @@ import { createCompilerClient } from './compiler-client.js';
 import { BUILT, FAILED } from './compiler-messages.js';
 import { changedFiles, editStore } from './edit-store.js';
 import { LINK_LIMIT, packEdit, unpackEdit } from './share-link.js';
+import { createStepper } from './stepper.js';
 import { megabytes, seconds, t } from './texts.js';
 
 // Still here for the pages and tests that make or read a link through this module.
@@ -19,6 +20,8 @@ const panelOf = (name) => document.querySelector(`[role="tabpanel"][data-file="$
 function elements() {
     return {
         edit: $('#edit'),
+        step: $('#step'),
+        stepper: $('#stepper'),
         tools: $('#edit-tools'),
         build: $('#build'),
         cancel: $('#cancel'),
@@ -89,6 +92,14 @@ export function setUpEditing({ program, session }) {
         storageWorks: true,
     };
     ed.client = compilerClient(ed);
+    ed.stepper = createStepper({
+        session,
+        panel: ed.ui.stepper,
+        hidden: [
+            document.querySelector('.source [role="tablist"]'),
+            ...document.querySelectorAll('.source [role="tabpanel"]'),
+        ],
+    });
     setTestHooks(ed);
     wire(ed);
     openAtStart(ed).catch((error) => say(ed, t('edit.couldNotStart', { reason: error.message })));
@@ -271,6 +282,7 @@ function build(ed) {
 
 function buildEnded({ ui }) {
     ui.build.disabled = false;
+    ui.step.disabled = false;
     ui.cancel.hidden = true;
     ui.progress.hidden = true;
 }
@@ -311,6 +323,43 @@ function built(ed, result, builtTexts) {
     if (result.headersRefused) ui.note.textContent = t('edit.build.headersRefused');
     ed.session.run(builtRun({ name: ed.program, wasm: result.wasm }));
     window.demoEdit.last = outcome;
+}
+
+// ---- Stepping -------------------------------------------------------------------------------
+
+// Builds the program as the view shows it (the edit, where the editor is open) to be stepped
+// through, then runs it in the console with the stepper's panel open. Like Build, a newer build
+// supersedes it and Cancel ends it.
+async function step(ed) {
+    const { ui } = ed;
+    if (typeof WebAssembly.Suspending !== 'function') {
+        say(ed, t('edit.lacksSuspending'));
+        return;
+    }
+    const settings = await ed.programFiles();
+    const files = ed.editors ? texts(ed) : Object.fromEntries(settings.files.map((f) => [f.name, f.text]));
+    const id = ++ed.latestBuild;
+    ui.step.disabled = true;
+    ui.build.disabled = true;
+    ui.cancel.hidden = false;
+    ui.messages.hidden = true;
+    for (const editor of Object.values(ed.editors ?? {})) editor.mark([]);
+    say(ed, t('step.building'));
+    ed.client.build(files, settings, { debug: true }).then(
+        (result) => id === ed.latestBuild && stepBuilt(ed, result, files),
+        (error) => id === ed.latestBuild && compilerFailed(ed, error.message),
+    );
+}
+
+function stepBuilt(ed, result, files) {
+    buildEnded(ed);
+    showMessages({ ui: ed.ui, editors: ed.editors ?? {} }, result);
+    if (!result.ok) {
+        say(ed, buildFailedText(result.diagnostics.filter((d) => d.severity === 'error').length));
+        return;
+    }
+    say(ed, t('step.built', { time: seconds(result.ms) }));
+    ed.stepper.run({ name: ed.program, wasm: result.wasm, texts: files });
 }
 
 // The compiler's log under the editors, its messages marked in their files, the first error
@@ -444,6 +493,9 @@ function wire(ed) {
         open(ed, ed.store.read() ?? {}).catch((e) => say(ed, t('edit.couldNotStart', { reason: e.message }))),
     );
     ui.build.addEventListener('click', () => build(ed));
+    ui.step.addEventListener('click', () =>
+        step(ed).catch((e) => say(ed, t('edit.couldNotStart', { reason: e.message }))),
+    );
     ui.cancel.addEventListener('click', () => cancel(ed));
     ui.reset.addEventListener('click', () => reset(ed));
     ui.undoReset.addEventListener('click', () => undoReset(ed));

@@ -31,3 +31,19 @@ export function builtRun({ name, wasm, clock, seed }) {
         },
     };
 }
+
+// A module that the page's compiler built to be stepped through, run with its steps recorded
+// (see run-wasi-worker.js): `files` are the program's own files. The worker outlives the run,
+// so that the stepper can read the recording: onStart(worker) hands each run's worker to it,
+// and onEnd(worker, how) tells it that the console is done with it.
+export function steppedRun({ name, wasm, files, onStart, onEnd }) {
+    return {
+        start() {
+            const worker = new Worker(new URL('run-wasi-worker.js', import.meta.url), { type: 'module' });
+            onStart(worker);
+            worker.postMessage({ type: RUN.start, name, wasm, step: { files } });
+            return { worker, events: [] };
+        },
+        release: onEnd,
+    };
+}

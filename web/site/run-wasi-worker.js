@@ -1,13 +1,25 @@
 // Runs a program that the in-page compiler built, speaking to the page through the run channel
 // as the worker of a prebuilt program does. A read suspends the program (JavaScript Promise
 // Integration) until the page sends a line, and so does a write while the page is behind.
+//
+// A stepped run (see step/): the program, built to be stepped through, gets its calls at each
+// line, and the worker records every step while the program runs ahead; the page asks for any
+// recorded step's state meanwhile and after the end. The worker stays as long as the page asks.
 import { createWasi } from './compiler/wasi.mjs';
 import { RUN, createRunChannel, failure } from './run-channel.js';
 import { makeClock, makeRandom } from './run-clock.js';
+import { instrument } from './step/instrument.js';
+import { STEP } from './step/messages.js';
+import { readProgram } from './step/program-info.js';
+import { createRecorder } from './step/recorder.js';
 
 const channel = createRunChannel((message, transfer = []) => postMessage(message, transfer));
 
-// The WASI calls, the two that may wait made suspending.
+let recorder = null; // a stepped run's recording
+let halted = false; // the page stopped the stepped program: it waits for ever where it is
+const never = new Promise(() => {});
+
+// The WASI calls, the two that may wait made suspending; a stepped run's call at each step too.
 function imports(wasi) {
     const calls = wasi.imports.wasi_snapshot_preview1;
     // A write waits first while the page is behind, then writes all it is given.
@@ -15,40 +27,115 @@ function imports(wasi) {
         channel.mustWait()
             ? channel.whenDrained().then(() => calls.fd_write(...args))
             : calls.fd_write(...args);
+    const read = (...args) => {
+        if (halted) return never;
+        progress();
+        return calls.fd_read(...args);
+    };
     const own = {
-        fd_read: new WebAssembly.Suspending(calls.fd_read),
+        fd_read: new WebAssembly.Suspending(read),
         fd_write: new WebAssembly.Suspending(write),
     };
-    return { wasi_snapshot_preview1: new Proxy(own, { get: (_, key) => own[key] ?? calls[key] }) };
+    const all = { wasi_snapshot_preview1: new Proxy(own, { get: (_, key) => own[key] ?? calls[key] }) };
+    if (recorder) all.demos = { step: new WebAssembly.Suspending(stepHook()) };
+    return all;
+}
+
+// Records a step. Now and then (every 50 ms of running) the program pauses for a moment, so that
+// the worker answers the page's questions, and stops for good when the page halted it.
+function stepHook() {
+    let calls = 0;
+    let since = performance.now();
+    return (index, base) => {
+        recorder.step(index, base);
+        if (halted) return never;
+        if ((++calls & 4095) !== 0 || performance.now() - since < 50) return undefined;
+        progress();
+        return new Promise((resolve) =>
+            setTimeout(() => {
+                since = performance.now();
+                resolve(halted ? never : undefined);
+            }, 0),
+        );
+    };
+}
+
+function progress(ended = false) {
+    if (recorder)
+        postMessage({ type: STEP.progress, count: recorder.count, stopped: recorder.stopped, ended });
 }
 
 // clock and seed, where given, fix the clock's start and the random numbers (see run-clock.js).
-async function start({ wasm, name, clock, seed }) {
+async function start({ wasm, name, clock, seed, step }) {
     if (typeof WebAssembly.Suspending !== 'function') {
         // What is missing, for the page to word: a worker has no texts.
         channel.report({ how: 'failed', lacks: 'WebAssembly.Suspending' });
         return;
     }
+    if (step) {
+        const program = readProgram(new Uint8Array(wasm), step.files);
+        wasm = instrument(new Uint8Array(wasm), program);
+        recorder = createRecorder(program);
+        postMessage({ type: STEP.ready, files: program.files });
+    }
     const wasi = createWasi({
         args: [name],
         read: channel.read,
-        write: channel.writeAll,
+        write: recorder
+            ? (fd, bytes) => {
+                  recorder.wrote(bytes);
+                  channel.writeAll(fd, bytes);
+              }
+            : channel.writeAll,
         clock: makeClock(clock),
         random: makeRandom(seed),
     });
     const module = await WebAssembly.compile(wasm);
     const instance = await WebAssembly.instantiate(module, imports(wasi));
+    recorder?.attach(instance.exports.memory);
     postMessage({ type: RUN.started });
     const end = await wasi.run(instance, WebAssembly.promising(instance.exports._start), (f) =>
         WebAssembly.promising(f),
     );
+    progress(true);
     if ('exit' in end) channel.report({ how: 'exit', code: end.exit });
     else if (end.uncaught) channel.report({ how: 'exception' });
     else if (end.aborted) channel.report({ how: 'abort' });
     else channel.report({ how: 'trap', reason: end.trap });
 }
 
+// The page's questions about a stepped run.
+function answer(message) {
+    const found =
+        message.type === STEP.find
+            ? recorder.find(message.from, message.how, message.direction, message)
+            : message.step;
+    const state = found === null ? null : recorder.state(found);
+    postMessage({
+        type: STEP.answer,
+        id: message.id,
+        found,
+        state,
+        count: recorder.count,
+        stopped: recorder.stopped,
+    });
+}
+
 self.onmessage = ({ data: message }) => {
     if (channel.receive(message)) return;
+    if (recorder && (message.type === STEP.query || message.type === STEP.find)) {
+        answer(message);
+        return;
+    }
+    if (message.type === STEP.halt) {
+        halted = true;
+        postMessage({
+            type: STEP.progress,
+            count: recorder?.count ?? 0,
+            stopped: recorder?.stopped ?? null,
+            halted: true,
+        });
+        return;
+    }
     if (message.type === RUN.start) start(message).catch((error) => channel.report(failure(error)));
 };

@@ -1,8 +1,9 @@
 // Builds every program of the collection with the in-page toolchain, in this one process with
 // the compiler loaded once: the same build module, runtime and flags as the page.
 //
-//   node build-programs.mjs <programs.json> <node_modules> <runtime folder> <output folder>
+//   node build-programs.mjs [--debug] <programs.json> <node_modules> <runtime folder> <output folder>
 //
+// With --debug, each is built to be stepped through (unoptimised, with debug information).
 // The list of programs, their files, standard and warnings is the one the build writes
 // (programs.json). Any error or warning fails the run, as the native build has none.
 import fs from 'node:fs';
@@ -15,9 +16,12 @@ import { loadRuntime } from './runtime.mjs';
 // The toolchain's own modules, which the page loads too.
 const TOOLCHAIN = new URL('../site/compiler/', import.meta.url);
 
-const [manifestFile, nodeModules, runtimeDir, outDir] = process.argv.slice(2);
+const debug = process.argv[2] === '--debug';
+const [manifestFile, nodeModules, runtimeDir, outDir] = process.argv.slice(debug ? 3 : 2);
 if (!outDir) {
-    console.error('usage: node build-programs.mjs <programs.json> <node_modules> <runtime> <output>');
+    console.error(
+        'usage: node build-programs.mjs [--debug] <programs.json> <node_modules> <runtime> <output>',
+    );
     process.exit(2);
 }
 const manifest = JSON.parse(fs.readFileSync(manifestFile, 'utf8'));
@@ -66,6 +70,7 @@ for (const program of manifest.programs) {
         sources,
         standard: program.standard,
         warnings: program.warnings,
+        debug,
     });
     const size = result.ok ? `${(result.wasm.length / 1024).toFixed(0)} KiB` : 'failed';
     console.log(`${program.name}: ${seconds(started)} s, ${size}`);

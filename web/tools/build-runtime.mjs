@@ -127,6 +127,7 @@ function sourceTree(systemLib) {
         },
         'cpp_exception_tag.c': fs.readFileSync(new URL('../compiler/cpp_exception_tag.c', import.meta.url)),
         'library_throws.cpp': fs.readFileSync(new URL('../compiler/library_throws.cpp', import.meta.url)),
+        'step_hook.c': fs.readFileSync(new URL('../compiler/step_hook.c', import.meta.url)),
     };
 }
 
@@ -144,6 +145,7 @@ async function main() {
         ...ABI_SOURCES.map((name) => ({ source: `lib/libcxxabi/src/${name}`, flags: ABI_FLAGS })),
         { source: 'lib/libunwind/src/Unwind-wasm.c', flags: UNWIND_FLAGS },
         { source: 'cpp_exception_tag.c', flags: [] },
+        { source: 'step_hook.c', flags: [] },
     ];
     const stderr = [];
     const fail = (what, error) => {

@@ -1,5 +1,7 @@
 // Runs a program built by the in-page toolchain under Node.js, with the process's own standard
-// streams, byte for byte: node run-wasi.mjs <program.wasm>
+// streams, byte for byte: node run-wasi.mjs [--step] <program.wasm>
+// With --step, the program (built to be stepped through) runs as the page steps it: with a call
+// at each line, recording every step; its output must be the same as without.
 // A read of standard input blocks the process, as it would a native program, so that a test can
 // see it wait. The process ends with the program's exit code (exit(-1) gives 255, as in a
 // shell); a trap or an uncaught exception is reported on standard error and ends the process by
@@ -7,6 +9,9 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { createWasi } from '../site/compiler/wasi.mjs';
+import { instrument } from '../site/step/instrument.js';
+import { readProgram } from '../site/step/program-info.js';
+import { createRecorder } from '../site/step/recorder.js';
 
 // Retries a call that finds a non-blocking descriptor not ready.
 function retry(call) {
@@ -47,22 +52,41 @@ function random(bytes) {
     }
 }
 
-const file = process.argv[2];
+const stepped = process.argv[2] === '--step';
+const file = process.argv[stepped ? 3 : 2];
 if (!file) {
-    console.error('usage: node run-wasi.mjs <program.wasm>');
+    console.error('usage: node run-wasi.mjs [--step] <program.wasm>');
     process.exit(2);
 }
 const name = path.basename(file, '.wasm');
+let bytes = new Uint8Array(fs.readFileSync(file));
+let recorder = null;
+if (stepped) {
+    const program = readProgram(bytes, null);
+    bytes = instrument(bytes, program);
+    recorder = createRecorder(program);
+}
 const wasi = createWasi({
     args: [name],
     read,
-    write,
+    write: recorder
+        ? (fd, data) => {
+              recorder.wrote(data);
+              write(fd, data);
+          }
+        : write,
     clock,
     random,
 });
-const module = await WebAssembly.compile(fs.readFileSync(file));
-const instance = await WebAssembly.instantiate(module, wasi.imports);
+const module = await WebAssembly.compile(bytes);
+const instance = await WebAssembly.instantiate(module, {
+    ...wasi.imports,
+    ...(recorder && { demos: { step: recorder.step } }),
+});
+recorder?.attach(instance.exports.memory);
 const end = await wasi.run(instance);
+// A stepped run that recorded nothing says so, which fails any test of its output.
+if (recorder && recorder.count === 0) write(2, new TextEncoder().encode(`${name}: no step recorded\n`));
 if ('exit' in end) process.exit(end.exit & 255);
 write(2, new TextEncoder().encode(`${name}: ${end.trap}\n`));
 process.kill(process.pid, 'SIGABRT');

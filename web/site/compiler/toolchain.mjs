@@ -16,10 +16,14 @@ export const OPTIMIZATION = '-O2';
 export const STACK_SIZE = 4 * 1024 * 1024;
 export const MAX_MEMORY = 256 * 1024 * 1024;
 
-export function compileFlags({ standard, warnings }) {
+// A build to step through: unoptimised, so that every line and variable is where the source
+// has it, with its debug information in DWARF 4 (which the stepper reads).
+export const DEBUG = ['-O0', '-g', '-gdwarf-4'];
+
+export function compileFlags({ standard, warnings, debug = false }) {
     return [
         `-std=c++${standard}`,
-        OPTIMIZATION,
+        ...(debug ? DEBUG : [OPTIMIZATION]),
         ...EXCEPTIONS,
         ...warnings,
         // WebAssembly's exceptions ignore a dynamic exception specification, and Clang says so
@@ -46,6 +50,9 @@ export const LINK_FLAGS = [
     '-Wl,--export=__cxa_begin_catch',
     '-Wl,--export=_ZSt9terminatev',
 ];
+
+// A build to step through keeps the runtime's call to the page at each step (step_hook.c).
+const STEP_EXPORT = '-Wl,--export=demos_step_keep';
 
 const OUTPUT = 'program.wasm';
 
@@ -75,13 +82,13 @@ export function leadingIncludes(text) {
 
 // What a precompiled header is kept by: its lines and the flags that it was made with, which a
 // compile that uses it must have too.
-export function headerKey(includes, { standard, warnings }) {
-    return JSON.stringify([includes, compileFlags({ standard, warnings })]);
+export function headerKey(includes, { standard, warnings, debug = false }) {
+    return JSON.stringify([includes, compileFlags({ standard, warnings, debug })]);
 }
 
 // Makes the precompiled header of `includes` (from leadingIncludes): its bytes, or null when
 // the compiler refused it (an #include of a header that does not exist, say).
-export async function precompile({ clang, includes, standard, warnings }) {
+export async function precompile({ clang, includes, standard, warnings, debug = false }) {
     const tree = { [HEADER_DIR]: { 'includes.h': includes } };
     try {
         const out = await clang(
@@ -89,7 +96,7 @@ export async function precompile({ clang, includes, standard, warnings }) {
                 'clang++',
                 '-x',
                 'c++-header',
-                ...compileFlags({ standard, warnings }),
+                ...compileFlags({ standard, warnings, debug }),
                 HEADER,
                 '-o',
                 HEADER_PCH,
@@ -127,6 +134,7 @@ function remember(cache, key, entry) {
 // files:     { name: text } of the program's files, headers included
 // sources:   the names among them to compile
 // standard:  14 or 17; warnings: the native build's warning flags
+// debug:     a build to step through (see DEBUG and step_hook.c)
 // cache:     a createBuildCache() to reuse and fill, or none
 // headers:   precompiled headers by headerKey(), to compile with where one fits, or none
 // Resolves to { ok, wasm (Uint8Array, or null when it failed), diagnostics, log, includes,
@@ -142,11 +150,12 @@ export async function build({
     warnings,
     cache = null,
     headers = null,
+    debug = false,
 }) {
     const tree = { ...files, runtime: { ...runtime } };
     const chunks = [];
     const run = runner(clang, tree, chunks);
-    const flags = compileFlags({ standard, warnings });
+    const flags = compileFlags({ standard, warnings, debug });
     const includable = Object.entries(files)
         .filter(([name]) => !sources.includes(name))
         .sort(([a], [b]) => (a < b ? -1 : 1));
@@ -166,7 +175,7 @@ export async function build({
         if (made) {
             chunks.push(...made.log);
         } else {
-            const headerKeyed = includes && headerKey(includes, { standard, warnings });
+            const headerKeyed = includes && headerKey(includes, { standard, warnings, debug });
             const header = headerKeyed && headers?.get(headerKeyed);
             const compiled = await compileSource(run, tree, { flags, source, object, includes, header });
             if (compiled.refused) refused.push(headerKeyed);
@@ -181,7 +190,8 @@ export async function build({
             ok = false;
         }
     }
-    const wasm = ok ? await link(run, cache, chunks, Object.keys(objects), runtime, keys) : null;
+    const linkFlags = debug ? [...LINK_FLAGS, STEP_EXPORT] : LINK_FLAGS;
+    const wasm = ok ? await link(run, cache, chunks, Object.keys(objects), runtime, keys, linkFlags) : null;
 
     const log = new TextDecoder().decode(concat(chunks));
     const diagnostics = parseDiagnostics(log, { files: Object.keys(files), objects });
@@ -239,14 +249,14 @@ async function compileSource(run, tree, { flags, source, object, includes, heade
 
 // The linked program, or null when the link failed; the last link is reused when its objects
 // are the same.
-async function link(run, cache, chunks, objects, runtime, keys) {
-    const key = JSON.stringify([keys, Object.keys(runtime), LINK_FLAGS]);
+async function link(run, cache, chunks, objects, runtime, keys, flags) {
+    const key = JSON.stringify([keys, Object.keys(runtime), flags]);
     if (cache?.link?.key === key) {
         chunks.push(...cache.link.log);
         return cache.link.wasm;
     }
     const runtimeObjects = Object.keys(runtime).map((name) => `runtime/${name}`);
-    const { out, log } = await run(['clang++', ...LINK_FLAGS, ...objects, ...runtimeObjects, '-o', OUTPUT]);
+    const { out, log } = await run(['clang++', ...flags, ...objects, ...runtimeObjects, '-o', OUTPUT]);
     const wasm = out?.[OUTPUT] ?? null;
     if (cache && wasm) cache.link = { key, wasm, log };
     return wasm;

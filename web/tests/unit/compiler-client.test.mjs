@@ -75,6 +75,7 @@ test('builds go to one worker, each answered with its own result whatever the or
         standard: 'c++17',
         warnings: ['-Wall'],
         makeHeaders: true,
+        debug: false,
     });
     assert.notEqual(idOf(worker, 0), idOf(worker, 1));
     worker.answer(idOf(worker, 1), false, true);
@@ -181,7 +182,7 @@ test('a worker that cannot be made rejects the build', async () => {
     await assert.rejects(client.build({}, SETTINGS), { message: 'no workers here' });
 });
 
-test('prepare starts the worker with the files, unanswered, and the next builds go to it, with or without headers made after', async () => {
+test('prepare starts the worker with the files, unanswered, and the next builds go to it, with or without headers made after, or to be stepped through', async () => {
     const { client, workers } = setUp();
     client.prepare({ 'a.cpp': 'int main() {}' }, SETTINGS);
     assert.equal(workers.length, 1);
@@ -193,6 +194,7 @@ test('prepare starts the worker with the files, unanswered, and the next builds 
         standard: 'c++17',
         warnings: ['-Wall'],
         makeHeaders: true,
+        debug: false,
     });
     const built = client.build({ 'a.cpp': 'int main() {}' }, SETTINGS);
     assert.equal(workers.length, 1);
@@ -200,4 +202,6 @@ test('prepare starts the worker with the files, unanswered, and the next builds 
     assert.equal((await built).ok, true);
     client.build({ 'a.cpp': 'int main() {}' }, SETTINGS, { makeHeaders: false });
     assert.equal(worker.posted[2].makeHeaders, false);
+    client.build({ 'a.cpp': 'int main() {}' }, SETTINGS, { debug: true });
+    assert.deepEqual([worker.posted[3].debug, worker.posted[2].debug], [true, false]);
 });

@@ -1,0 +1,76 @@
+// Puts a call to the page at every step of a program built to be stepped through: before the
+// first instruction of each line of its own files, `demos.step(step, frame)`, where step is the
+// place's index in the program's steps and frame the function's frame base (where its variables
+// are). WebAssembly's branches name blocks, not byte offsets, so the calls are spliced into the
+// function bodies as they stand; only the sizes change. The debug sections, which the new offsets
+// would contradict, are left out of the result.
+import { functionBodies, importedFunction, sections, SECTION, unsigned, signed } from './wasm.js';
+
+export function instrument(bytes, program) {
+    const list = sections(bytes);
+    const hook = importedFunction(bytes, list, 'demos', 'step');
+    if (hook.index < 0) throw new Error('the program was not built to be stepped through');
+    const code = list.find((s) => s.id === SECTION.code);
+    const bodies = functionBodies(bytes, code);
+
+    // The calls to add, by body.
+    const calls = new Map();
+    program.steps.forEach((step, index) => {
+        const base = program.functions[step.func].frameBase;
+        const frame =
+            base?.local !== undefined
+                ? [0x20, ...unsigned(base.local)]
+                : base?.global !== undefined
+                  ? [0x23, ...unsigned(base.global)]
+                  : [0x41, 0];
+        const call = [0x41, ...signed(index), ...frame, 0x10, ...unsigned(hook.index)];
+        if (!calls.has(step.body)) calls.set(step.body, []);
+        calls.get(step.body).push({ at: step.address, call });
+    });
+
+    const parts = [unsigned(bodies.length)];
+    bodies.forEach((body, index) => {
+        const start = code.start + body.start;
+        const end = code.start + body.end;
+        const inserts = calls.get(index);
+        if (!inserts) {
+            parts.push(unsigned(end - start), bytes.subarray(start, end));
+            return;
+        }
+        const pieces = [];
+        let from = start;
+        let size = 0;
+        for (const { at, call } of inserts.sort((a, b) => a.at - b.at)) {
+            const to = code.start + at;
+            pieces.push(bytes.subarray(from, to), call);
+            size += to - from + call.length;
+            from = to;
+        }
+        pieces.push(bytes.subarray(from, end));
+        size += end - from;
+        parts.push(unsigned(size), ...pieces);
+    });
+    const contents = join(parts);
+
+    const out = [bytes.subarray(0, 8)];
+    for (const section of list) {
+        if (section.id === 0 && section.name.startsWith('.debug_')) continue;
+        if (section === code) {
+            out.push([SECTION.code], unsigned(contents.length), contents);
+        } else {
+            out.push(bytes.subarray(section.header, section.end));
+        }
+    }
+    return join(out);
+}
+
+function join(parts) {
+    const length = parts.reduce((sum, part) => sum + part.length, 0);
+    const all = new Uint8Array(length);
+    let at = 0;
+    for (const part of parts) {
+        all.set(part, at);
+        at += part.length;
+    }
+    return all;
+}

@@ -1,0 +1,434 @@
+// What the stepper knows of a program built with debug information: the lines of its own files
+// that can be stepped to, the functions that hold them, each function's variables and their
+// types, and the program's own globals. Read from the module's DWARF (see dwarf.js).
+import { AT, TAG, readEntries, readLines, readRanges } from './dwarf.js';
+import { customSection, functionBodies, sections, SECTION } from './wasm.js';
+
+// A file name as the line table and the program's list of files both give it.
+const plain = (name) => name.replace(/^(\.?\/)+/, '');
+
+// DWARF's operations in a variable's location or a function's frame base that the stepper
+// understands: a fixed address, an offset from the frame base, a WebAssembly local or global.
+function readLocation(expression) {
+    if (!(expression instanceof Uint8Array) || expression.length === 0) return null;
+    const op = expression[0];
+    const view = new DataView(expression.buffer, expression.byteOffset, expression.byteLength);
+    if (op === 0x03 && expression.length === 5) return { address: view.getUint32(1, true) };
+    if (op === 0x91) {
+        // DW_OP_fbreg, a signed LEB128 offset
+        let value = 0;
+        let shift = 0;
+        let at = 1;
+        let byte;
+        do {
+            byte = expression[at++];
+            value += (byte & 0x7f) * 2 ** shift;
+            shift += 7;
+        } while (byte & 0x80);
+        if (byte & 0x40) value -= 2 ** shift;
+        return { frame: value };
+    }
+    if (op === 0xed) {
+        // DW_OP_WASM_location: 0 a local, 1 a global, 3 a global with a fixed 32-bit index
+        const kind = expression[1];
+        let index = 0;
+        if (kind === 3) index = view.getUint32(2, true);
+        else {
+            let shift = 0;
+            let at = 2;
+            let byte;
+            do {
+                byte = expression[at++];
+                index += (byte & 0x7f) * 2 ** shift;
+                shift += 7;
+            } while (byte & 0x80);
+        }
+        if (kind === 0) return { local: index };
+        if (kind === 1 || kind === 3) return { global: index };
+    }
+    return null;
+}
+
+const STD = /\bstd::__2::/g;
+
+// A name as a learner writes it: std:: without libc++'s inner namespace, and std::string.
+export function pretty(name) {
+    return name
+        .replace(STD, 'std::')
+        .replace(/std::basic_string<char, std::char_traits<char>, std::allocator<char> >/g, 'std::string');
+}
+
+// The C++ name of the scope that encloses `entry` (namespaces, classes), with a trailing ::.
+function scopeOf(entry) {
+    const names = [];
+    for (let scope = entry.parent; scope && scope.tag !== TAG.compileUnit; scope = scope.parent) {
+        const name = scope.attrs.get(AT.name);
+        if (scope.tag === TAG.namespace && name === '__2' && names.at(-1) === undefined) {
+            continue;
+        }
+        if (name !== undefined && name !== '__2') names.unshift(name);
+    }
+    return names.map((name) => name + '::').join('');
+}
+
+// Types, made once per entry: { kind, name, size, ... } (see describe()).
+class Types {
+    constructor(byOffset) {
+        this.byOffset = byOffset;
+        this.made = new Map();
+    }
+    of(offset) {
+        if (offset === undefined) return VOID;
+        let type = this.made.get(offset);
+        if (!type) {
+            type = { kind: 'pending' };
+            this.made.set(offset, type);
+            Object.assign(type, this.describe(this.byOffset.get(offset)));
+        }
+        return type;
+    }
+    describe(entry) {
+        const attrs = entry.attrs;
+        const name = attrs.get(AT.name);
+        const target = () => this.of(attrs.get(AT.type));
+        switch (entry.tag) {
+            case TAG.base:
+                return { kind: 'base', name, size: attrs.get(AT.byteSize), encoding: attrs.get(AT.encoding) };
+            case TAG.unspecified:
+                return {
+                    kind: 'base',
+                    name: name === 'decltype(nullptr)' ? 'std::nullptr_t' : name,
+                    size: 4,
+                    encoding: 0x07,
+                    nullptr: true,
+                };
+            case TAG.pointer:
+                return {
+                    kind: 'pointer',
+                    target: target(),
+                    size: 4,
+                    get name() {
+                        return pointerName(this.target, '*');
+                    },
+                };
+            case TAG.reference:
+            case TAG.rvalueReference: {
+                const mark = entry.tag === TAG.reference ? '&' : '&&';
+                return {
+                    kind: 'reference',
+                    target: target(),
+                    size: 4,
+                    get name() {
+                        return pointerName(this.target, mark);
+                    },
+                };
+            }
+            case TAG.const:
+            case TAG.volatile:
+            case TAG.restrict:
+            case TAG.atomic: {
+                const word = { [TAG.const]: 'const', [TAG.volatile]: 'volatile' }[entry.tag];
+                return {
+                    kind: 'qualified',
+                    target: target(),
+                    get name() {
+                        return word ? `${word} ${this.target.name}` : this.target.name;
+                    },
+                    get size() {
+                        return this.target.size;
+                    },
+                };
+            }
+            case TAG.typedef:
+                return {
+                    kind: 'typedef',
+                    target: target(),
+                    name: pretty(scopeOf(entry) + name),
+                    get size() {
+                        return this.target.size;
+                    },
+                };
+            case TAG.array: {
+                const counts = entry.children
+                    .filter((child) => child.tag === TAG.subrange)
+                    .map(
+                        (child) =>
+                            child.attrs.get(AT.count) ??
+                            (child.attrs.has(AT.upperBound) ? child.attrs.get(AT.upperBound) + 1 : 0),
+                    );
+                const element = target();
+                return {
+                    kind: 'array',
+                    element,
+                    counts,
+                    get name() {
+                        return element.name + counts.map((n) => `[${n}]`).join('');
+                    },
+                    get size() {
+                        return counts.reduce((a, n) => a * n, element.size ?? 0);
+                    },
+                };
+            }
+            case TAG.struct:
+            case TAG.class:
+            case TAG.union: {
+                const members = [];
+                const bases = [];
+                const templateArgs = [];
+                for (const child of entry.children) {
+                    const childType = () => this.of(child.attrs.get(AT.type));
+                    if (
+                        child.tag === TAG.member &&
+                        !child.attrs.has(AT.declaration) &&
+                        child.attrs.has(AT.dataMemberLocation) |
+                            (entry.tag === TAG.union) |
+                            child.attrs.has(AT.dataBitOffset)
+                    ) {
+                        const member = {
+                            name: child.attrs.get(AT.name) ?? '',
+                            offset: child.attrs.get(AT.dataMemberLocation) ?? 0,
+                        };
+                        if (child.attrs.has(AT.bitSize)) {
+                            member.bitSize = child.attrs.get(AT.bitSize);
+                            member.bitOffset = child.attrs.get(AT.dataBitOffset) ?? 0;
+                        }
+                        Object.defineProperty(member, 'type', { get: childType, enumerable: true });
+                        members.push(member);
+                    } else if (child.tag === TAG.inheritance) {
+                        const base = { offset: child.attrs.get(AT.dataMemberLocation) ?? 0 };
+                        Object.defineProperty(base, 'type', { get: childType, enumerable: true });
+                        bases.push(base);
+                    } else if (child.tag === TAG.templateType) {
+                        templateArgs.push(childType);
+                    }
+                }
+                return {
+                    kind: entry.tag === TAG.union ? 'union' : 'struct',
+                    name: pretty(scopeOf(entry) + (name ?? '(anonymous)')),
+                    size: attrs.get(AT.byteSize) ?? 0,
+                    declaration: attrs.has(AT.declaration),
+                    members,
+                    bases,
+                    get templateArgs() {
+                        return templateArgs.map((arg) => arg());
+                    },
+                };
+            }
+            case TAG.enumeration: {
+                const values = new Map();
+                for (const child of entry.children) {
+                    if (child.tag === TAG.enumerator)
+                        values.set(child.attrs.get(AT.constValue), child.attrs.get(AT.name));
+                }
+                const underlying = attrs.has(AT.type) ? target() : null;
+                return {
+                    kind: 'enum',
+                    name: pretty(scopeOf(entry) + (name ?? '(anonymous)')),
+                    size: attrs.get(AT.byteSize) ?? 4,
+                    values,
+                    signed: underlying ? isSigned(underlying) : true,
+                };
+            }
+            case TAG.subroutineType:
+                return { kind: 'function', name: 'function', size: 0 };
+            case TAG.pointerToMember:
+                return {
+                    kind: 'base',
+                    name: 'member pointer',
+                    size: attrs.get(AT.byteSize) ?? 4,
+                    encoding: 0x08,
+                };
+            default:
+                return { kind: 'unknown', name: name ?? '?', size: attrs.get(AT.byteSize) ?? 0 };
+        }
+    }
+}
+
+const VOID = { kind: 'void', name: 'void', size: 0 };
+
+function pointerName(target, mark) {
+    if (target.kind === 'array') {
+        return `${target.element.name} (${mark})${target.counts.map((n) => `[${n}]`).join('')}`;
+    }
+    return target.kind === 'function' ? `${target.name} (${mark})` : `${target.name} ${mark}`;
+}
+
+function isSigned(type) {
+    while (type.kind === 'typedef' || type.kind === 'qualified') type = type.target;
+    return type.kind === 'base' && (type.encoding === 0x05 || type.encoding === 0x06);
+}
+
+// The entry that holds a definition's name and scope: itself, or what it completes.
+function declarationOf(entry, byOffset) {
+    for (let seen = 0; seen < 4; seen++) {
+        const next = entry.attrs.get(AT.specification) ?? entry.attrs.get(AT.abstractOrigin);
+        if (next === undefined) return entry;
+        entry = byOffset.get(next);
+    }
+    return entry;
+}
+
+// The address ranges of an entry (a function, a block): [[low, high]].
+function rangesOf(entry, debugRanges) {
+    const low = entry.attrs.get(AT.lowPc);
+    if (entry.attrs.has(AT.ranges) && debugRanges)
+        return readRanges(debugRanges, entry.attrs.get(AT.ranges), 0);
+    if (low === undefined) return [];
+    let high = entry.attrs.get(AT.highPc) ?? low;
+    if (high < low || entry.attrs.get(-AT.highPc) === undefined) {
+        // DWARF 4 gives the end as a length unless its form is an address; Clang always gives a
+        // length, which is smaller than the start only where the start is large.
+        high = low + high;
+    }
+    return [[low, high]];
+}
+
+const within = (ranges, address) => ranges.some(([low, high]) => address >= low && address < high);
+
+// Reads the program's debug information. `ownFiles`: the names of the program's own files (by
+// default, those that the compilation names without a folder); steps are the lines of these
+// only. Throws when the module has no debug information.
+//
+// Resolves to {
+//   files: [name] (the own files that have steps, in the order given),
+//   steps: [{ address, file, line, func }]: every place the stepper marks, by address,
+//   functions: [{ name, ranges, frameBase, variables: [variable], own }],
+//   globals: [variable],
+// } with variable = { name, type, location, line, scope (ranges, or null for the whole
+// function) }.
+export function readProgram(bytes, ownFiles) {
+    const list = sections(bytes);
+    const section = (name) => customSection(bytes, list, name);
+    const info = section('.debug_info');
+    const abbrev = section('.debug_abbrev');
+    const line = section('.debug_line');
+    if (!info || !abbrev || !line) throw new Error('the program has no debug information');
+    const str = section('.debug_str') ?? new Uint8Array(0);
+    const debugRanges = section('.debug_ranges');
+    const code = list.find((s) => s.id === SECTION.code);
+    const bodies = functionBodies(bytes, code);
+    const codeSize = code.end - code.start;
+
+    const own = ownFiles ? new Set(ownFiles.map(plain)) : null;
+    const { units, byOffset } = readEntries({ info, abbrev, str });
+    const types = new Types(byOffset);
+    const functions = [];
+    const globals = [];
+    const places = [];
+
+    for (const unit of units) {
+        const table = readLines(line, unit.attrs.get(AT.stmtList));
+        const fileNames = table.files.map((name) => (name === null ? null : plain(name)));
+        // Without a list, the files in the compilation's own folder, named without one.
+        const isOwn = (index) =>
+            own
+                ? own.has(fileNames[index])
+                : fileNames[index] !== undefined &&
+                  fileNames[index] !== null &&
+                  !fileNames[index].includes('/');
+
+        const variable = (entry, scope) => {
+            const location = readLocation(entry.attrs.get(AT.location));
+            const declaration = declarationOf(entry, byOffset);
+            const name = declaration.attrs.get(AT.name);
+            if (!location || name === undefined) return null;
+            const result = {
+                name,
+                location,
+                line: declaration.attrs.get(AT.declLine) ?? 0,
+                scope,
+                parameter: entry.tag === TAG.parameter,
+            };
+            const typeOffset = entry.attrs.get(AT.type) ?? declaration.attrs.get(AT.type);
+            Object.defineProperty(result, 'type', { get: () => types.of(typeOffset), enumerable: true });
+            if (entry.tag === TAG.variable && declaration !== entry)
+                result.name = scopeOf(declaration) + name;
+            result.file = fileNames[declaration.attrs.get(AT.declFile)] ?? null;
+            return result;
+        };
+
+        const visit = (entry) => {
+            if (entry.tag === TAG.subprogram && entry.attrs.has(AT.lowPc)) {
+                const ranges = rangesOf(entry, debugRanges).filter(([low]) => low < codeSize && low > 0);
+                if (ranges.length === 0) return;
+                const declaration = declarationOf(entry, byOffset);
+                const name = pretty(scopeOf(declaration) + (declaration.attrs.get(AT.name) ?? '?'));
+                const fn = {
+                    name,
+                    ranges,
+                    frameBase: readLocation(entry.attrs.get(AT.frameBase)),
+                    variables: [],
+                    own: isOwn(declaration.attrs.get(AT.declFile)),
+                };
+                const collect = (parent, scope) => {
+                    for (const child of parent.children) {
+                        if (child.tag === TAG.parameter || child.tag === TAG.variable) {
+                            const v = variable(child, scope);
+                            if (v) fn.variables.push(v);
+                        } else if (child.tag === TAG.lexicalBlock) {
+                            collect(child, rangesOf(child, debugRanges));
+                        }
+                    }
+                };
+                collect(entry, null);
+                functions.push(fn);
+                return;
+            }
+            if (entry.tag === TAG.variable && isOwn(declarationOf(entry, byOffset).attrs.get(AT.declFile))) {
+                const v = variable(entry, null);
+                if (v && 'address' in v.location) globals.push(v);
+            }
+            if (entry.tag === TAG.compileUnit || entry.tag === TAG.namespace) entry.children.forEach(visit);
+        };
+        visit(unit);
+
+        // The rows of an own file's lines, each sequence (a function) from the end of its prologue:
+        // before it, the function's frame is not yet set up.
+        let sequence = [];
+        for (const row of table.rows) {
+            sequence.push(row);
+            if (!row.end) continue;
+            const body = sequence.findIndex((r) => r.prologueEnd);
+            for (const r of sequence.slice(Math.max(body, 0))) {
+                if (r.end || !r.isStmt || r.line === 0 || !isOwn(r.file)) continue;
+                if (r.address <= 0 || r.address >= codeSize) continue;
+                places.push({ address: r.address, file: fileNames[r.file], line: r.line });
+            }
+            sequence = [];
+        }
+    }
+
+    // Each place in its function and its body.
+    functions.sort((a, b) => a.ranges[0][0] - b.ranges[0][0]);
+    const bodyOf = (address) => {
+        let low = 0;
+        let high = bodies.length - 1;
+        while (low <= high) {
+            const mid = (low + high) >> 1;
+            if (bodies[mid].end <= address) low = mid + 1;
+            else if (bodies[mid].start > address) high = mid - 1;
+            else return mid;
+        }
+        return -1;
+    };
+    const steps = [];
+    const seen = new Set();
+    for (const place of places.sort((a, b) => a.address - b.address)) {
+        if (seen.has(place.address)) continue;
+        seen.add(place.address);
+        const func = functions.findIndex((fn) => within(fn.ranges, place.address));
+        const body = bodyOf(place.address);
+        if (func < 0 || body < 0 || place.address <= bodies[body].code) continue;
+        steps.push({ ...place, func, body });
+    }
+    const usedFiles = [...new Set(steps.map((s) => s.file))];
+    return {
+        files: ownFiles ? ownFiles.map(plain).filter((name) => usedFiles.includes(name)) : usedFiles,
+        steps,
+        functions,
+        globals,
+        bodies,
+    };
+}
+
+export { within };

@@ -1,0 +1,301 @@
+// A variable's value as text, read from the program's memory by its type (see program-info.js):
+// numbers, characters and bool as C++ writes them; char arrays as text with their bytes; arrays
+// and structs member by member; pointers as where they point and what is there; references as
+// what they refer to; std::string, std::vector and std::stack by their elements.
+
+const ENCODING = {
+    boolean: 0x02,
+    float: 0x04,
+    signed: 0x05,
+    signedChar: 0x06,
+    unsigned: 0x07,
+    unsignedChar: 0x08,
+    utf: 0x10,
+};
+
+// Elements and characters shown at most, and how long a value's text may grow.
+export const LIMITS = { elements: 64, text: 200, length: 600 };
+
+export function strip(type) {
+    while (type && (type.kind === 'typedef' || type.kind === 'qualified')) type = type.target;
+    return type;
+}
+
+const isChar = (type) => {
+    const t = strip(type);
+    return (
+        t?.kind === 'base' &&
+        t.size === 1 &&
+        (t.encoding === ENCODING.signedChar || t.encoding === ENCODING.unsignedChar)
+    );
+};
+
+// A view of the program's memory: bytes and a DataView, renewed when the memory grows. What a
+// value's text is made from is noted (see track), so that the text need not be made again while
+// those bytes stay the same.
+export function memoryReader(memory) {
+    let buffer = null;
+    let bytes;
+    let view;
+    let log = null;
+    const reader = {
+        note(address, size) {
+            log?.push(address, size);
+        },
+        // The result of `make()` and the ranges it read: [address, size, address, size, ...].
+        track(make) {
+            log = [];
+            const result = make();
+            const ranges = log;
+            log = null;
+            return { result, ranges };
+        },
+        refresh() {
+            if (memory.buffer !== buffer) {
+                buffer = memory.buffer;
+                bytes = new Uint8Array(buffer);
+                view = new DataView(buffer);
+            }
+            return reader;
+        },
+        get bytes() {
+            return bytes;
+        },
+        get view() {
+            return view;
+        },
+        valid: (address, size) => address > 0 && address + size <= bytes.length,
+    };
+    return reader.refresh();
+}
+
+function charText(code) {
+    const escapes = {
+        0: '\\0',
+        7: '\\a',
+        8: '\\b',
+        9: '\\t',
+        10: '\\n',
+        11: '\\v',
+        12: '\\f',
+        13: '\\r',
+        39: "\\'",
+        34: '\\"',
+        92: '\\\\',
+    };
+    if (escapes[code] !== undefined) return escapes[code];
+    if (code >= 32 && code < 127) return String.fromCharCode(code);
+    return `\\x${code.toString(16).padStart(2, '0')}`;
+}
+
+// The text of `length` bytes at `address` (or up to the first zero byte if `length` is null),
+// quoted; at most LIMITS.text characters.
+function quoted(mem, address, length) {
+    let text = '';
+    let at = address;
+    const end = length === null ? mem.bytes.length : Math.min(address + length, mem.bytes.length);
+    for (; at < end && at - address < LIMITS.text; at++) {
+        const code = mem.bytes[at];
+        if (length === null && code === 0) break;
+        text += code === 39 ? "'" : charText(code);
+    }
+    mem.note(address, Math.min(at + 1, mem.bytes.length) - address);
+    const more = at < end && (length !== null || mem.bytes[at] !== 0) ? '…' : '';
+    return `"${text}"${more}`;
+}
+
+// A 128-bit IEEE long double, as near as a double holds it.
+function quad(view, address) {
+    const high = view.getBigUint64(address + 8, true);
+    const low = view.getBigUint64(address, true);
+    const sign = high >> 63n ? -1 : 1;
+    const exponent = Number((high >> 48n) & 0x7fffn);
+    const fraction = Number(high & 0xffffffffffffn) / 2 ** 48 + Number(low >> 12n) / 2 ** 100;
+    if (exponent === 0x7fff) return fraction ? NaN : sign * Infinity;
+    if (exponent === 0) return sign * fraction * 2 ** -16382;
+    return sign * (1 + fraction) * 2 ** (exponent - 16383);
+}
+
+function number(value) {
+    if (Number.isNaN(value)) return 'nan';
+    if (!Number.isFinite(value)) return value > 0 ? 'inf' : '-inf';
+    return String(Number(value.toPrecision(15)));
+}
+
+function base(mem, type, address) {
+    const { view } = mem;
+    const { size, encoding } = type;
+    mem.note(address, size);
+    if (type.nullptr) return 'nullptr';
+    if (encoding === ENCODING.boolean) return view.getUint8(address) ? 'true' : 'false';
+    if (encoding === ENCODING.float) {
+        if (size === 4) return number(view.getFloat32(address, true));
+        if (size === 8) return number(view.getFloat64(address, true));
+        if (size === 16) return number(quad(view, address));
+    }
+    if (size === 1 && (encoding === ENCODING.signedChar || encoding === ENCODING.unsignedChar)) {
+        const code = view.getUint8(address);
+        const value = encoding === ENCODING.signedChar ? view.getInt8(address) : code;
+        return `${value} '${charText(code)}'`;
+    }
+    const signedValue = encoding === ENCODING.signed || encoding === ENCODING.signedChar;
+    switch (size) {
+        case 1:
+            return String(signedValue ? view.getInt8(address) : view.getUint8(address));
+        case 2:
+            return String(signedValue ? view.getInt16(address, true) : view.getUint16(address, true));
+        case 4:
+            return String(signedValue ? view.getInt32(address, true) : view.getUint32(address, true));
+        case 8:
+            return String(signedValue ? view.getBigInt64(address, true) : view.getBigUint64(address, true));
+        default:
+            return '?';
+    }
+}
+
+const hex = (address) => `0x${address.toString(16)}`;
+
+function members(type) {
+    return type.members.filter((member) => member.name !== '' || member.type);
+}
+
+const findMember = (type, name) => type.members.find((member) => member.name === name);
+
+// libc++'s string (12 bytes here): the last byte's top bit says whether the text is on the heap
+// (data pointer at 0, size at 4) or inside the object (from byte 0, size in the last byte's
+// other bits).
+function stdString(mem, address, size) {
+    const { view } = mem;
+    mem.note(address, size);
+    const flags = view.getUint8(address + size - 1);
+    const long = flags & 0x80;
+    const length = long ? view.getUint32(address + 4, true) : flags & 0x7f;
+    const data = long ? view.getUint32(address, true) : address;
+    if (!mem.valid(data, length)) return '?';
+    return quoted(mem, data, length);
+}
+
+function elements(mem, element, address, count, depth) {
+    const shown = Math.min(count, LIMITS.elements);
+    const parts = [];
+    for (let i = 0; i < shown; i++) parts.push(value(mem, element, address + i * element.size, depth + 1));
+    if (count > shown) parts.push(`… ${count - shown} more`);
+    return `[${parts.join(', ')}]`;
+}
+
+// libc++'s vector: from __begin_ to __end_.
+function stdVector(mem, type, address, depth) {
+    const begin = findMember(type, '__begin_');
+    const end = findMember(type, '__end_');
+    const element = strip(strip(begin.type).target);
+    if (!element || !element.size) return '?';
+    mem.note(address + begin.offset, 4);
+    mem.note(address + end.offset, 4);
+    const first = mem.view.getUint32(address + begin.offset, true);
+    const last = mem.view.getUint32(address + end.offset, true);
+    const count = (last - first) / element.size;
+    if (first === 0 || count === 0) return '[]';
+    if (!Number.isInteger(count) || count < 0 || !mem.valid(first, last - first)) return '?';
+    return elements(mem, element, first, count, depth);
+}
+
+function struct(mem, type, address, depth) {
+    const name = type.name;
+    if (/^std::string$|^std::basic_string<char\b/.test(name)) return stdString(mem, address, type.size);
+    if (/^std::vector</.test(name) && findMember(type, '__begin_') && findMember(type, '__end_')) {
+        return stdVector(mem, type, address, depth);
+    }
+    if (/^std::(stack|queue|priority_queue)</.test(name) && findMember(type, 'c')) {
+        return value(mem, findMember(type, 'c').type, address + findMember(type, 'c').offset, depth);
+    }
+    if (type.declaration || depth > 3) return '{…}';
+    const parts = [];
+    for (const b of type.bases)
+        parts.push(`${strip(b.type).name} ${value(mem, b.type, address + b.offset, depth + 1)}`);
+    for (const member of members(type)) {
+        let text;
+        if (member.bitSize !== undefined) {
+            mem.note(address + Math.floor(member.bitOffset / 32) * 4, 4);
+            const bits = mem.view.getUint32(address + Math.floor(member.bitOffset / 32) * 4, true);
+            text = String((bits >>> (member.bitOffset % 32)) & (2 ** member.bitSize - 1));
+        } else {
+            text = value(mem, member.type, address + member.offset, depth + 1);
+        }
+        parts.push(`${member.name} = ${text}`);
+    }
+    return `{${parts.join(', ')}}`;
+}
+
+// The value of a `type` at `address`, as text; depth counts how far in it is (a struct's member,
+// a pointer's target), so that a long chain ends with … instead of going on.
+export function value(mem, type, address, depth = 0) {
+    const t = strip(type);
+    if (!t || t.kind === 'void' || t.kind === 'unknown') return '?';
+    if (t.size && !mem.valid(address, t.size)) return '?';
+    let text;
+    switch (t.kind) {
+        case 'base':
+            text = base(mem, t, address);
+            break;
+        case 'enum': {
+            mem.note(address, t.size);
+            const raw =
+                t.size === 1
+                    ? mem.view.getUint8(address)
+                    : t.size === 2
+                      ? mem.view.getUint16(address, true)
+                      : mem.view.getUint32(address, true);
+            const v = t.signed && t.size === 4 ? raw | 0 : raw;
+            text = t.values.get(v) ?? String(v);
+            break;
+        }
+        case 'pointer': {
+            mem.note(address, 4);
+            const to = mem.view.getUint32(address, true);
+            const target = strip(t.target);
+            if (to === 0) text = 'nullptr';
+            else if (isChar(target)) text = `${hex(to)} ${quoted(mem, to, null)}`;
+            else if (
+                !target ||
+                target.kind === 'void' ||
+                target.kind === 'function' ||
+                depth > 1 ||
+                !mem.valid(to, target.size || 1)
+            )
+                text = hex(to);
+            else text = `${hex(to)} → ${value(mem, target, to, depth + 1)}`;
+            break;
+        }
+        case 'reference': {
+            mem.note(address, 4);
+            const to = mem.view.getUint32(address, true);
+            text = value(mem, t.target, to, depth);
+            break;
+        }
+        case 'array': {
+            const [count, ...rest] = t.counts;
+            const element =
+                rest.length > 0
+                    ? { kind: 'array', element: t.element, counts: rest, size: t.size / (count || 1) }
+                    : t.element;
+            if (rest.length === 0 && isChar(element)) {
+                const shown = Math.min(count, LIMITS.elements);
+                mem.note(address, shown);
+                const bytes = Array.from(mem.bytes.subarray(address, address + shown)).join(' ');
+                text = `${quoted(mem, address, null)} {${bytes}${count > shown ? ' …' : ''}}`;
+            } else {
+                text = elements(mem, element, address, count, depth);
+            }
+            break;
+        }
+        case 'struct':
+            text = struct(mem, t, address, depth);
+            break;
+        case 'union':
+            text = '{…}';
+            break;
+        default:
+            text = '?';
+    }
+    return text.length > LIMITS.length ? text.slice(0, LIMITS.length) + '…' : text;
+}

@@ -1,0 +1,147 @@
+// Reading and writing the parts of a WebAssembly module that the stepper needs: its sections,
+// the imported functions, the bodies of its functions, and LEB128 numbers.
+
+export function readUnsigned(bytes, at) {
+    let value = 0;
+    let shift = 0;
+    let byte;
+    do {
+        byte = bytes[at++];
+        value += (byte & 0x7f) * 2 ** shift;
+        shift += 7;
+    } while (byte & 0x80);
+    return { value, next: at };
+}
+
+export function readSigned(bytes, at) {
+    let value = 0;
+    let shift = 0;
+    let byte;
+    do {
+        byte = bytes[at++];
+        value += (byte & 0x7f) * 2 ** shift;
+        shift += 7;
+    } while (byte & 0x80);
+    if (byte & 0x40) value -= 2 ** shift;
+    return { value, next: at };
+}
+
+export function unsigned(value) {
+    const out = [];
+    do {
+        let byte = value % 128;
+        value = Math.floor(value / 128);
+        if (value > 0) byte |= 0x80;
+        out.push(byte);
+    } while (value > 0);
+    return out;
+}
+
+export function signed(value) {
+    const out = [];
+    for (;;) {
+        const byte = value & 0x7f;
+        value = Math.floor(value / 128);
+        const done = (value === 0 && !(byte & 0x40)) || (value === -1 && byte & 0x40);
+        out.push(done ? byte : byte | 0x80);
+        if (done) return out;
+    }
+}
+
+const decoder = new TextDecoder();
+
+function readName(bytes, at) {
+    const length = readUnsigned(bytes, at);
+    const end = length.next + length.value;
+    return { name: decoder.decode(bytes.subarray(length.next, end)), next: end };
+}
+
+// The module's sections in order: { id, name (custom sections), start, end } where start..end is
+// the section's contents, after its size.
+export function sections(bytes) {
+    const magic = [0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00];
+    if (bytes.length < 8 || magic.some((byte, i) => bytes[i] !== byte)) {
+        throw new Error('not a WebAssembly module');
+    }
+    const list = [];
+    for (let at = 8; at < bytes.length;) {
+        const id = bytes[at];
+        const size = readUnsigned(bytes, at + 1);
+        const start = size.next;
+        const end = start + size.value;
+        const section = { id, start, end, header: at };
+        if (id === 0) section.name = readName(bytes, start).name;
+        list.push(section);
+        at = end;
+    }
+    return list;
+}
+
+export const SECTION = { import: 2, code: 10 };
+
+// The contents of the custom section `name`, or null.
+export function customSection(bytes, list, name) {
+    const section = list.find((s) => s.id === 0 && s.name === name);
+    if (!section) return null;
+    return bytes.subarray(readName(bytes, section.start).next, section.end);
+}
+
+// The index of the imported function module.name, and how many functions are imported.
+export function importedFunction(bytes, list, module, name) {
+    const section = list.find((s) => s.id === SECTION.import);
+    let index = -1;
+    let functions = 0;
+    if (!section) return { index, functions };
+    let { value: count, next: at } = readUnsigned(bytes, section.start);
+    for (; count > 0; count--) {
+        const from = readName(bytes, at);
+        const field = readName(bytes, from.next);
+        const kind = bytes[field.next];
+        at = field.next + 1;
+        if (kind === 0) {
+            if (from.name === module && field.name === name) index = functions;
+            functions++;
+            at = readUnsigned(bytes, at).next;
+        } else if (kind === 1) {
+            at += 1; // reference type
+            at = skipLimits(bytes, at);
+        } else if (kind === 2) {
+            at = skipLimits(bytes, at);
+        } else if (kind === 3) {
+            at += 2; // value type, mutability
+        } else if (kind === 4) {
+            at = readUnsigned(bytes, at + 1).next; // attribute, type
+        } else {
+            throw new Error(`unknown import kind ${kind}`);
+        }
+    }
+    return { index, functions };
+}
+
+function skipLimits(bytes, at) {
+    const flags = bytes[at];
+    at = readUnsigned(bytes, at + 1).next;
+    if (flags & 1) at = readUnsigned(bytes, at).next;
+    return at;
+}
+
+// The function bodies of the code section. Offsets are from the start of the section's contents,
+// as DWARF's addresses are: { start, end, code } where start..end is the body (its locals, then
+// its code, which begins at `code`).
+export function functionBodies(bytes, section) {
+    const bodies = [];
+    let { value: count, next: at } = readUnsigned(bytes, section.start);
+    for (; count > 0; count--) {
+        const size = readUnsigned(bytes, at);
+        const start = size.next;
+        let { value: groups, next: code } = readUnsigned(bytes, start);
+        for (; groups > 0; groups--) code = readUnsigned(bytes, code).next + 1;
+        bodies.push({
+            start: start - section.start,
+            end: start + size.value - section.start,
+            code: code - section.start,
+        });
+        at = start + size.value;
+    }
+    return bodies;
+}

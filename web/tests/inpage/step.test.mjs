@@ -1,0 +1,213 @@
+// Stepping through programs built to be stepped through: at chosen lines, the frames of the call
+// stack and the variables that must be seen there, with their values; a caught exception, an
+// exit and the limits of the recording.
+//
+// DEMO_STEP_BIN: the folder of the programs built with build-programs.mjs --debug.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import { createWasi } from '../../site/compiler/wasi.mjs';
+import { instrument } from '../../site/step/instrument.js';
+import { readProgram } from '../../site/step/program-info.js';
+import { createRecorder } from '../../site/step/recorder.js';
+
+// Runs a program with `input`, recording: { recorder, program, output, end }.
+async function stepRun(name, input, limits) {
+    const built = new Uint8Array(fs.readFileSync(path.join(process.env.DEMO_STEP_BIN, `${name}.wasm`)));
+    const program = readProgram(built, null);
+    const recorder = createRecorder(program, limits);
+    let rest = new TextEncoder().encode(input);
+    let output = '';
+    const wasi = createWasi({
+        args: [name],
+        read: (length) => {
+            const bytes = rest.subarray(0, length);
+            rest = rest.subarray(bytes.length);
+            return bytes;
+        },
+        write: (fd, bytes) => {
+            recorder.wrote(bytes);
+            if (fd === 1) output += new TextDecoder().decode(bytes);
+        },
+        clock: () => 0n,
+        random: (bytes) => bytes.fill(7),
+    });
+    const module = await WebAssembly.compile(instrument(built, program));
+    const instance = await WebAssembly.instantiate(module, {
+        ...wasi.imports,
+        demos: { step: recorder.step },
+    });
+    recorder.attach(instance.exports.memory);
+    const end = await wasi.run(instance);
+    return { recorder, program, output, end };
+}
+
+// Every recorded state, in order.
+function states(recorder) {
+    return Array.from({ length: recorder.count }, (_, step) => recorder.state(step));
+}
+
+const variable = (frame, name) => frame.variables.find((v) => v.name === name)?.value;
+
+test('Gyok: the root converges over the turns of its loop, forward and back alike', async () => {
+    const { recorder, output } = await stepRun('Gyok', '16\n');
+    assert.match(output, /A gyoke : 4/);
+    const all = states(recorder);
+    const roots = all
+        .filter((s) => s.frames[0].name === 'main')
+        .map((s) => Number(variable(s.frames[0], 'gyok')));
+    const last = roots.at(-1);
+    assert.equal(last, 4);
+    // Each change of the root brings it nearer to 4.
+    const changes = roots.filter((r, i) => i > 0 && r !== roots[i - 1] && Number.isFinite(r) && r > 0.001);
+    assert.ok(changes.length >= 3, `changes: ${changes}`);
+    for (let i = 1; i < changes.length; i++) {
+        assert.ok(Math.abs(changes[i] - 4) <= Math.abs(changes[i - 1] - 4), `${changes}`);
+    }
+    // Reading a step again, after others, gives the same state: the recording, not a new run.
+    assert.deepEqual(recorder.state(5), all[5]);
+    // The step that read the number: the next one sees it.
+    const read = all.findIndex((s) => variable(s.frames[0], 'szam') === '16');
+    assert.ok(read > 0);
+    assert.equal(all[read].frames[0].variables.find((v) => v.name === 'szam').changed, true);
+    assert.equal(all[read - 1].output.includes('A szam'), true);
+});
+
+test('cofactor_demo: the recursion of Det, each frame with its own n, innermost first', async () => {
+    const { recorder } = await stepRun('cofactor_demo', '\n');
+    const all = states(recorder);
+    const deepest = all.reduce((a, s) => (s.frames.length > a.frames.length ? s : a));
+    const names = deepest.frames.map((f) => f.name);
+    assert.equal(names.at(-1), 'main');
+    const dets = deepest.frames.filter((f) => f.name === 'Det');
+    assert.ok(dets.length >= 3, names.join(' '));
+    // The outermost Det of the 4x4 matrix has n = 4; each call in it has one less.
+    const ns = dets.map((f) => Number(variable(f, 'n'))).reverse();
+    assert.deepEqual(
+        ns,
+        ns.map((_, i) => 4 - i),
+    );
+    // Each caller is at the line of its call.
+    for (const frame of deepest.frames.slice(1, -1))
+        assert.ok(frame.line > 20 && frame.line < 40, `${frame.line}`);
+});
+
+test('bisect: the bounds at each turn of the loop, and the frames of its recursive form', async () => {
+    const { recorder } = await stepRun('bisect', '\n');
+    const all = states(recorder);
+    // The first search, for 5 in {1, 4, 7, 8, 9, 12, 17, 23, 25, 27, 31, 35}.
+    const firstCall = all.findIndex((s) => s.frames[0].name === 'bisecti');
+    const turns = [];
+    for (let i = firstCall; all[i].frames[0].name === 'bisecti'; i++) {
+        const frame = all[i].frames[0];
+        if (frame.line === 11) turns.push([variable(frame, 'also'), variable(frame, 'felso')].join(','));
+    }
+    assert.deepEqual(turns, ['0,12', '0,6', '0,3', '2,3']);
+    // The recursive form of the same search, at its deepest.
+    const recursive = all.filter((s) => s.frames[0].name === 'bk');
+    const deepest = recursive.reduce((a, s) => (s.frames.length > a.frames.length ? s : a));
+    const bounds = deepest.frames
+        .filter((f) => f.name === 'bk')
+        .map((f) => [variable(f, 'also'), variable(f, 'felso')].join(','))
+        .reverse();
+    assert.deepEqual(bounds, ['0,12', '0,6', '0,3', '2,3', '2,2']);
+    assert.deepEqual(
+        deepest.frames.slice(-2).map((f) => f.name),
+        ['bisectr', 'main'],
+    );
+    assert.match(variable(deepest.frames[0], 't'), /^0x[0-9a-f]+ → 1$/);
+});
+
+test('word_guess: the secret word and its dotted copy, as text with their bytes', async () => {
+    const { recorder } = await stepRun('word_guess', '');
+    const all = states(recorder);
+    const played = all.find((s) => s.line >= 46 && s.frames[0].name === 'main');
+    const word = played.globals.find((g) => g.name === 'szo').value;
+    const shown = played.globals.find((g) => g.name === 'outstr').value;
+    const [, text, bytes] = /^"([a-z]+)" \{([0-9 ]+)\}$/.exec(word);
+    assert.equal(
+        bytes
+            .split(' ')
+            .slice(0, text.length)
+            .map(Number)
+            .map((c) => String.fromCharCode(c))
+            .join(''),
+        text,
+    );
+    assert.match(shown, new RegExp(`^"\\.{${text.length}}" \\{(46 ){${text.length}}0`));
+});
+
+test('owning_array_demo: pointers, and the strings they point at, through its header template', async () => {
+    const { recorder, program } = await stepRun('owning_array_demo', '\n');
+    assert.deepEqual(program.files.sort(), ['DinPtrTomb.h', 'owning_array_demo.cpp']);
+    const all = states(recorder);
+    const add = all.find((s) => s.file === 'DinPtrTomb.h' && s.frames[0].name.endsWith('::add'));
+    assert.ok(add, 'a step in the header');
+    assert.match(add.frames[0].name, /^DinPtrTomb<std::string, 10>::add$/);
+    assert.equal(add.frames[1].file, 'owning_array_demo.cpp');
+    assert.match(variable(add.frames[0], 'p'), /^0x[0-9a-f]+ → "\\nMa "$/);
+    assert.match(
+        variable(add.frames[0], 'this'),
+        /^0x[0-9a-f]+ → \{slots = 0x[0-9a-f]+, size = 10, cursor = 0\}$/,
+    );
+});
+
+test('int_stack_demo: the stack with its elements', async () => {
+    const { recorder } = await stepRun('int_stack_demo', '\n');
+    const stacks = states(recorder).map((s) => variable(s.frames[0], 'verem'));
+    assert.ok(stacks.includes('[5, 13, 7]'), stacks.join(' '));
+    assert.equal(stacks.at(-1), '[]');
+});
+
+test('string_cursor_demo: an object and the members of its iterator', async () => {
+    const { recorder } = await stepRun('string_cursor_demo', '\n');
+    const all = states(recorder);
+    const objects = all
+        .flatMap((s) => s.frames.flatMap((f) => f.variables))
+        .filter((v) => v.value.startsWith('{'));
+    assert.ok(objects.length > 0);
+    for (const v of objects) assert.doesNotMatch(v.value, /\?/, `${v.name} = ${v.value}`);
+});
+
+test('guarded_division: a caught exception steps from the throw into its handler', async () => {
+    const { recorder } = await stepRun('guarded_division', '-6 3\n0 1\n');
+    const all = states(recorder);
+    const handler = all.findIndex((s) => s.line === 31);
+    assert.ok(handler > 0);
+    const lastInOsztas = all.slice(0, handler).findLast((s) => s.frames[0].name === 'Osztas');
+    assert.equal(lastInOsztas.line, 19);
+    assert.deepEqual(
+        all[handler].frames.map((f) => f.name),
+        ['EllenorzottOsztas', 'main'],
+    );
+    assert.equal(variable(all[handler].frames[0], 'osztando'), '-6');
+    // The handler changes the caller's variable through a reference: the caller sees it.
+    const changed = all.findIndex((s, i) => i > handler && variable(s.frames[0], 'osztando') === '6');
+    assert.equal(variable(all[changed].frames.at(-1), 'osztando'), '6');
+    assert.equal(all[changed].frames.at(-1).variables.find((v) => v.name === 'osztando').changed, true);
+});
+
+test('alloc_failure_demo with -1: the handler, then exit ends the recording there', async () => {
+    const { recorder, end } = await stepRun('alloc_failure_demo', '-1\n\n');
+    assert.deepEqual(end, { exit: -1 });
+    const all = states(recorder);
+    const allocation = all.findIndex((s) => s.line === 26);
+    assert.equal(variable(all[allocation].frames[0], 'meret'), '-1');
+    assert.equal(all[allocation + 1].line, 28);
+    assert.equal(all.at(-1).line, 30);
+});
+
+test('a limit on steps: the recording stops there and the program runs on', async () => {
+    const unlimited = await stepRun('count_up_sum', '1\n2003\n');
+    const limited = await stepRun('count_up_sum', '1\n2003\n', {
+        steps: 100,
+        valueBytes: 1 << 20,
+        outputBytes: 1 << 20,
+    });
+    assert.equal(limited.recorder.count, 100);
+    assert.equal(limited.recorder.stopped, 'steps');
+    assert.equal(limited.output, unlimited.output);
+    assert.ok(unlimited.recorder.count > 4000);
+    assert.equal(unlimited.recorder.stopped, null);
+});

@@ -1,0 +1,148 @@
+// The stepper's recording without a program: steps given as the instrumented calls would give
+// them, the call stack told from the frame bases alone, and LEB128 as the instrumenter writes it.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { createRecorder } from '../../site/step/recorder.js';
+import { readSigned, readUnsigned, signed, unsigned } from '../../site/step/wasm.js';
+
+const INT = { kind: 'base', name: 'int', size: 4, encoding: 0x05 };
+
+// main (framed), f (framed, recursive) and g (keeps no frame of its own), one line each apart.
+function fakeProgram() {
+    const variables = [
+        {
+            name: 'x',
+            type: INT,
+            location: { frame: 0 },
+            line: 1,
+            scope: null,
+            parameter: true,
+            file: 'a.cpp',
+        },
+    ];
+    const functions = [
+        { name: 'main', frameBase: { local: 0 }, variables, ranges: [[0, 100]] },
+        { name: 'f', frameBase: { local: 1 }, variables, ranges: [[100, 200]] },
+        { name: 'g', frameBase: { global: 0 }, variables: [], ranges: [[200, 300]] },
+    ];
+    const steps = [
+        { address: 10, file: 'a.cpp', line: 2, func: 0 },
+        { address: 20, file: 'a.cpp', line: 3, func: 0 },
+        { address: 110, file: 'a.cpp', line: 7, func: 1 },
+        { address: 120, file: 'a.cpp', line: 8, func: 1 },
+        { address: 210, file: 'a.cpp', line: 12, func: 2 },
+        { address: 25, file: 'a.cpp', line: 3, func: 0 },
+    ];
+    return { functions, steps, globals: [] };
+}
+
+function recorderWithMemory(limits) {
+    const memory = { buffer: new ArrayBuffer(65536) };
+    const recorder = createRecorder(fakeProgram(), limits);
+    recorder.attach(memory);
+    const set = (address, value) => new DataView(memory.buffer).setInt32(address, value, true);
+    return { recorder, set };
+}
+
+test('calls, recursion, a frameless call, returns and an unwinding are told from frame bases', () => {
+    const { recorder, set } = recorderWithMemory();
+    set(1000, 1);
+    recorder.step(0, 1000); // main
+    recorder.step(2, 900); // f
+    set(800, 2);
+    recorder.step(2, 800); // f again, recursively
+    recorder.step(3, 800);
+    recorder.step(4, 800); // g, which keeps no frame, called from the inner f
+    recorder.step(3, 900); // back in the outer f: the inner f and g are gone
+    recorder.step(2, 700); // a new call of f
+    recorder.step(1, 1000); // main again, as after an exception that left every f
+    const names = (step) => recorder.state(step).frames.map((f) => f.name);
+    assert.deepEqual(names(0), ['main']);
+    assert.deepEqual(names(2), ['f', 'f', 'main']);
+    assert.deepEqual(names(4), ['g', 'f', 'f', 'main']);
+    assert.deepEqual(names(5), ['f', 'main']);
+    assert.deepEqual(names(6), ['f', 'f', 'main']);
+    assert.deepEqual(names(7), ['main']);
+    assert.deepEqual([0, 1, 2, 3, 4, 5, 6, 7].map(recorder.depth), [0, 1, 2, 2, 3, 1, 2, 0]);
+    // Each frame's own variables, and the caller at the line it called from.
+    const deep = recorder.state(3);
+    assert.deepEqual(
+        deep.frames.map((f) => [f.name, f.line, f.variables[0]?.value]),
+        [
+            ['f', 8, '2'],
+            ['f', 7, '0'],
+            ['main', 2, '1'],
+        ],
+    );
+});
+
+test('a further row of the same line is the same step; a jump back to it is a new one', () => {
+    const { recorder } = recorderWithMemory();
+    recorder.step(0, 1000);
+    recorder.step(1, 1000); // line 3
+    recorder.step(5, 1000); // line 3, further on: the same step
+    assert.equal(recorder.count, 2);
+    recorder.step(1, 1000); // line 3 from its start again: a loop's next turn
+    assert.equal(recorder.count, 3);
+});
+
+test('a value is kept where it changed, and marked changed at that step only', () => {
+    const { recorder, set } = recorderWithMemory();
+    set(1000, 5);
+    recorder.step(0, 1000);
+    recorder.step(1, 1000);
+    set(1000, 6);
+    recorder.step(0, 1000);
+    const x = (step) => recorder.state(step).frames[0].variables[0];
+    assert.deepEqual([x(0).value, x(1).value, x(2).value], ['5', '5', '6']);
+    assert.deepEqual([x(1).changed, x(2).changed], [false, true]);
+});
+
+test('the step limit stops the recording, not the program', () => {
+    const { recorder } = recorderWithMemory({ steps: 3, valueBytes: 1 << 20, outputBytes: 1 << 20 });
+    for (let i = 0; i < 10; i++) recorder.step(i % 2, 1000);
+    assert.equal(recorder.count, 3);
+    assert.equal(recorder.stopped, 'steps');
+});
+
+test('the output each step wrote', () => {
+    const { recorder } = recorderWithMemory();
+    const text = (s) => new TextEncoder().encode(s);
+    recorder.step(0, 1000);
+    recorder.wrote(text('a'));
+    recorder.wrote(text('b'));
+    recorder.step(1, 1000);
+    recorder.step(0, 1000);
+    recorder.wrote(text('c'));
+    assert.deepEqual(
+        [0, 1, 2].map((s) => recorder.state(s).output),
+        ['ab', '', 'c'],
+    );
+});
+
+test('LEB128 numbers read back as written', () => {
+    for (const n of [0, 1, 63, 64, 127, 128, 624485, 2 ** 31 - 1, 2 ** 32 - 1]) {
+        assert.equal(readUnsigned(Uint8Array.from(unsigned(n)), 0).value, n);
+    }
+    for (const n of [0, 1, -1, 63, -64, 64, -65, 2 ** 31 - 1, -(2 ** 31)]) {
+        assert.equal(readSigned(Uint8Array.from(signed(n)), 0).value, n);
+    }
+});
+
+test('finding the step to go to: into, over and out of calls, both ways, and to a line', () => {
+    const { recorder } = recorderWithMemory();
+    recorder.step(0, 1000); // 0 main line 2
+    recorder.step(2, 900); // 1 f line 7
+    recorder.step(3, 900); // 2 f line 8
+    recorder.step(1, 1000); // 3 main line 3
+    recorder.step(0, 1000); // 4 main line 2
+    const find = (from, how, direction, target) => recorder.find(from, how, direction, target);
+    assert.deepEqual(
+        [find(0, 'into', 1), find(0, 'over', 1), find(1, 'out', 1), find(2, 'over', 1)],
+        [1, 3, 3, 3],
+    );
+    assert.deepEqual([find(3, 'over', -1), find(2, 'out', -1), find(3, 'into', -1)], [0, 0, 2]);
+    assert.equal(find(0, 'line', 1, { file: 'a.cpp', line: 8 }), 2);
+    assert.equal(find(4, 'into', 1), null);
+    assert.equal(find(0, 'line', -1, { file: 'a.cpp', line: 8 }), null);
+});
