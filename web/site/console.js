@@ -21,12 +21,13 @@ function missing() {
 }
 
 // What the tests and the benchmark read: the start of the program's own bytes per stream (and
-// how many there were in all), the moment of its first output, its first wait for input and
-// its end, how often it waited, how it ended and its bells.
+// how many there were in all), the moment its main started, of its first output, its first wait
+// for input and its end, how often it waited, how it ended and its bells.
 const freshRecord = () => ({
     out: [],
     err: [],
     written: 0,
+    startedAt: null,
     firstOutputAt: null,
     firstWaitAt: null,
     endedAt: null,
@@ -210,6 +211,7 @@ class Session {
     receive(message) {
         switch (message.type) {
             case RUN.started:
+                this.record.startedAt = performance.now();
                 this.setState('running', t('console.status.running'));
                 announceLoaded();
                 break;

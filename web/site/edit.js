@@ -345,6 +345,7 @@ async function step(ed) {
     ui.messages.hidden = true;
     for (const editor of Object.values(ed.editors ?? {})) editor.mark([]);
     say(ed, t('step.building'));
+    window.demoEdit.builds += 1;
     ed.client.build(files, settings, { debug: true }).then(
         (result) => id === ed.latestBuild && stepBuilt(ed, result, files),
         (error) => id === ed.latestBuild && compilerFailed(ed, error.message),
@@ -354,6 +355,7 @@ async function step(ed) {
 function stepBuilt(ed, result, files) {
     buildEnded(ed);
     showMessages({ ui: ed.ui, editors: ed.editors ?? {} }, result);
+    window.demoEdit.last = { ok: Boolean(result.ok), diagnostics: result.diagnostics ?? [], ms: result.ms };
     if (!result.ok) {
         say(ed, buildFailedText(result.diagnostics.filter((d) => d.severity === 'error').length));
         return;

@@ -154,9 +154,21 @@ int main() {
 }
 `;
 
-test('past a million steps the page says so and the program runs on; an endless recursion ends at its step', async () => {
+test('an edit that does not build gets the messages, as Build does; past a million steps the page says so and the program runs on; an endless recursion ends at its step', async () => {
     const page = await view('Gyok');
     await edit(page);
+    await replace(page, 'Gyok.cpp', 'int main() { return missing; }\n');
+    await page.evaluate(() => (window.demoEdit.last = null));
+    await page.click('#step');
+    await page.waitForFunction(() => window.demoEdit.last !== null, null, { timeout: BUILD_TIMEOUT });
+    assert.equal(await page.evaluate(() => window.demoEdit.last.ok), false);
+    assert.match(
+        await page.textContent('#messages'),
+        /Gyok\.cpp:1:\d+: error: use of undeclared identifier 'missing'/,
+    );
+    assert.match(await page.textContent('#edit-status'), /The build failed with 1 error/);
+    assert.equal(await page.isHidden('#stepper'), true);
+
     await replace(page, 'Gyok.cpp', LONG_LOOP);
     await step(page);
     await ended(page);
