@@ -491,9 +491,10 @@ function setTestHooks(ed) {
 
 function wire(ed) {
     const { ui } = ed;
-    ui.edit.addEventListener('click', () =>
-        open(ed, ed.store.read() ?? {}).catch((e) => say(ed, t('edit.couldNotStart', { reason: e.message }))),
-    );
+    ui.edit.addEventListener('click', () => {
+        ed.stepper.close(); // the editors take the place of the Steps panel
+        open(ed, ed.store.read() ?? {}).catch((e) => say(ed, t('edit.couldNotStart', { reason: e.message })));
+    });
     ui.build.addEventListener('click', () => build(ed));
     ui.step.addEventListener('click', () =>
         step(ed).catch((e) => say(ed, t('edit.couldNotStart', { reason: e.message }))),

@@ -101,8 +101,11 @@ export function createStepper({ session, panel, hidden = [] }) {
         for (const node of hidden) node.hidden = true;
     }
 
-    function close() {
-        if (s.worker && session.worker === s.worker) session.end({ how: 'stopped' });
+    // Closes the panel and ends the stepped run; the program stops first if it still runs, unless
+    // another run has taken the console's place already.
+    function close({ stopRun = true } = {}) {
+        if (panel.hidden) return;
+        if (stopRun && s.worker && session.worker === s.worker) session.end({ how: 'stopped' });
         s.worker?.terminate();
         s.worker = null;
         panel.hidden = true;
@@ -164,7 +167,7 @@ export function createStepper({ session, panel, hidden = [] }) {
         }
         s.running = false;
         s.waiting = false;
-        if (how.how === 'replaced') close();
+        if (how.how === 'replaced') close({ stopRun: false });
         else if (how.how === 'stopped') worker.postMessage({ type: STEP.halt });
         showStatus();
     }
@@ -321,7 +324,7 @@ export function createStepper({ session, panel, hidden = [] }) {
 
     for (const [go_, button] of Object.entries(ui.buttons)) button.addEventListener('click', () => go(go_));
     ui.timeline.addEventListener('input', () => go(Number(ui.timeline.value)));
-    ui.close.addEventListener('click', close);
+    ui.close.addEventListener('click', () => close());
     panel.addEventListener('keydown', (event) => {
         if (event.key === 'Escape') {
             event.preventDefault();
