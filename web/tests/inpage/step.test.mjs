@@ -162,12 +162,19 @@ test('int_stack_demo: the stack with its elements', async () => {
 
 test('string_cursor_demo: an object and the members of its iterator', async () => {
     const { recorder } = await stepRun('string_cursor_demo', '\n');
-    const all = states(recorder);
-    const objects = all
-        .flatMap((s) => s.frames.flatMap((f) => f.variables))
-        .filter((v) => v.value.startsWith('{'));
-    assert.ok(objects.length > 0);
-    for (const v of objects) assert.doesNotMatch(v.value, /\?/, `${v.name} = ${v.value}`);
+    const mains = states(recorder).filter((s) => s.frames[0].name === 'main');
+    const last = mains.at(-1).frames[0];
+    assert.match(variable(last, 's1'), /^\{len = 3, str = 0x[0-9a-f]+ "C\+\+"\}$/);
+    assert.match(variable(last, 's3'), /^\{len = 0, str = nullptr\}$/);
+    // The iterator refers to s2 and moves through it: its reference member shows the string.
+    const positions = [];
+    for (const state of mains) {
+        const kov = variable(state.frames[0], 'kov');
+        const match = kov && /^\{target = \{len = 5, str = 0x[0-9a-f]+ "Hello"\}, pos = (\d)\}$/.exec(kov);
+        if (match && positions.at(-1) !== match[1]) positions.push(match[1]);
+    }
+    // From its first position to past the end, where it starts again.
+    assert.deepEqual(positions, ['0', '1', '2', '3', '4', '5', '0']);
 });
 
 test('guarded_division: a caught exception steps from the throw into its handler', async () => {

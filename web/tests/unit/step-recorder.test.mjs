@@ -105,6 +105,16 @@ test('the step limit stops the recording, not the program', () => {
     assert.equal(recorder.stopped, 'steps');
 });
 
+test('the memory limit of the values stops the recording too', () => {
+    const { recorder, set } = recorderWithMemory({ steps: 100, valueBytes: 40, outputBytes: 1 << 20 });
+    for (let i = 0; i < 10; i++) {
+        set(1000, i);
+        recorder.step(i % 2, 1000);
+    }
+    assert.equal(recorder.stopped, 'memory');
+    assert.ok(recorder.count < 10);
+});
+
 test('the output each step wrote', () => {
     const { recorder } = recorderWithMemory();
     const text = (s) => new TextEncoder().encode(s);
