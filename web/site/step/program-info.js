@@ -2,7 +2,7 @@
 // that can be stepped to, the functions that hold them, each function's variables and their
 // types, and the program's own globals. Read from the module's DWARF (see dwarf.js).
 import { AT, TAG, readEntries, readLines, readRanges } from './dwarf.js';
-import { customSection, functionBodies, sections, SECTION } from './wasm.js';
+import { customSection, functionBodies, readSigned, readUnsigned, sections, SECTION } from './wasm.js';
 
 // A file name as the line table and the program's list of files both give it.
 const plain = (name) => name.replace(/^(\.?\/)+/, '');
@@ -14,35 +14,11 @@ function readLocation(expression) {
     const op = expression[0];
     const view = new DataView(expression.buffer, expression.byteOffset, expression.byteLength);
     if (op === 0x03 && expression.length === 5) return { address: view.getUint32(1, true) };
-    if (op === 0x91) {
-        // DW_OP_fbreg, a signed LEB128 offset
-        let value = 0;
-        let shift = 0;
-        let at = 1;
-        let byte;
-        do {
-            byte = expression[at++];
-            value += (byte & 0x7f) * 2 ** shift;
-            shift += 7;
-        } while (byte & 0x80);
-        if (byte & 0x40) value -= 2 ** shift;
-        return { frame: value };
-    }
+    if (op === 0x91) return { frame: readSigned(expression, 1).value }; // DW_OP_fbreg
     if (op === 0xed) {
         // DW_OP_WASM_location: 0 a local, 1 a global, 3 a global with a fixed 32-bit index
         const kind = expression[1];
-        let index = 0;
-        if (kind === 3) index = view.getUint32(2, true);
-        else {
-            let shift = 0;
-            let at = 2;
-            let byte;
-            do {
-                byte = expression[at++];
-                index += (byte & 0x7f) * 2 ** shift;
-                shift += 7;
-            } while (byte & 0x80);
-        }
+        const index = kind === 3 ? view.getUint32(2, true) : readUnsigned(expression, 2).value;
         if (kind === 0) return { local: index };
         if (kind === 1 || kind === 3) return { global: index };
     }
@@ -177,13 +153,13 @@ class Types {
                 const templateArgs = [];
                 for (const child of entry.children) {
                     const childType = () => this.of(child.attrs.get(AT.type));
-                    if (
-                        child.tag === TAG.member &&
-                        !child.attrs.has(AT.declaration) &&
-                        child.attrs.has(AT.dataMemberLocation) |
-                            (entry.tag === TAG.union) |
-                            child.attrs.has(AT.dataBitOffset)
-                    ) {
+                    // A data member has a place in the object (a union's all start at 0); a static
+                    // one is only declared here.
+                    const placed =
+                        child.attrs.has(AT.dataMemberLocation) ||
+                        child.attrs.has(AT.dataBitOffset) ||
+                        entry.tag === TAG.union;
+                    if (child.tag === TAG.member && !child.attrs.has(AT.declaration) && placed) {
                         const member = {
                             name: child.attrs.get(AT.name) ?? '',
                             offset: child.attrs.get(AT.dataMemberLocation) ?? 0,
