@@ -123,9 +123,11 @@ export function createStepper({ session, panel, hidden = [] }) {
         });
     }
 
+    // Each run of the stepped program (Run again included, which opens the panel again).
     function attach(worker) {
         s.worker?.terminate();
         s.worker = worker;
+        open();
         Object.assign(s, { step: -1, count: 0, stopped: null, running: true, waiting: false });
         s.pending.clear();
         Object.assign(window.demoStepper, { state: null, count: 0, ended: false });

@@ -105,6 +105,15 @@ test('Gyok stepped with 16 typed at its prompt: the line and the root that conve
         'nothing ran again',
     );
     await h.shot(page, 'step-gyok');
+
+    // Esc closes the panel, and the source's tabs are back; Run again steps through a new run.
+    await page.keyboard.press('Escape');
+    assert.equal(await page.isHidden('#stepper'), true);
+    assert.equal(await page.isVisible('.source > [role="tablist"]'), true);
+    await page.click('#again');
+    await page.waitForFunction(
+        () => !document.querySelector('#stepper').hidden && window.demoStepper.state?.step === 0,
+    );
     assert.deepEqual(page.problems, []);
 });
 
