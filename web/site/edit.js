@@ -92,6 +92,13 @@ export function setUpEditing({ program, session }) {
         storageWorks: true,
     };
     ed.client = compilerClient(ed);
+    // The view's highlighted code of each file as shipped, before an editor takes its place.
+    ed.highlighted = Object.fromEntries(
+        [...document.querySelectorAll('.source [role="tabpanel"][data-file]')].map((panel) => [
+            panel.dataset.file,
+            panel.querySelector('pre code')?.innerHTML ?? '',
+        ]),
+    );
     ed.stepper = createStepper({
         session,
         panel: ed.ui.stepper,
@@ -347,12 +354,12 @@ async function step(ed) {
     say(ed, t('step.building'));
     window.demoEdit.builds += 1;
     ed.client.build(files, settings, { debug: true }).then(
-        (result) => id === ed.latestBuild && stepBuilt(ed, result, files),
+        (result) => id === ed.latestBuild && stepBuilt(ed, result, files, settings),
         (error) => id === ed.latestBuild && compilerFailed(ed, error.message),
     );
 }
 
-function stepBuilt(ed, result, files) {
+function stepBuilt(ed, result, files, settings) {
     buildEnded(ed);
     showMessages({ ui: ed.ui, editors: ed.editors ?? {} }, result);
     window.demoEdit.last = { ok: Boolean(result.ok), diagnostics: result.diagnostics ?? [], ms: result.ms };
@@ -361,7 +368,13 @@ function stepBuilt(ed, result, files) {
         return;
     }
     say(ed, t('step.built', { time: seconds(result.ms) }));
-    ed.stepper.run({ name: ed.program, wasm: result.wasm, texts: files });
+    const shipped = Object.fromEntries(settings.files.map((f) => [f.name, f.text]));
+    const highlighted = Object.fromEntries(
+        Object.keys(files)
+            .filter((name) => files[name] === shipped[name] && ed.highlighted[name])
+            .map((name) => [name, ed.highlighted[name]]),
+    );
+    ed.stepper.run({ name: ed.program, wasm: result.wasm, texts: files, highlighted });
 }
 
 // The compiler's log under the editors, its messages marked in their files, the first error

@@ -256,7 +256,10 @@ export function createStepper({ session, panel, hidden = [] }) {
     function variableTable(variables) {
         const rows = variables.map((v) =>
             el('tr', { className: v.changed ? 'changed' : '', title: v.type }, [
-                el('th', { scope: 'row' }, [el('code', { textContent: v.name })]),
+                el('th', { scope: 'row' }, [
+                    el('code', { textContent: v.name }),
+                    el('span', { className: 'type', textContent: v.type }),
+                ]),
                 el('td', {}, [
                     el('code', { textContent: v.value }),
                     v.changed
@@ -274,6 +277,7 @@ export function createStepper({ session, panel, hidden = [] }) {
             for (const tab of ui.tabs.children)
                 tab.setAttribute('aria-selected', String(tab.dataset.file === file));
             const lines = s.files[file] ?? [];
+            const colored = s.highlighted[file] ? highlightedLines(s.highlighted[file]) : null;
             ui.code.replaceChildren(
                 ...lines.map((text, i) =>
                     el('li', { value: i + 1 }, [
@@ -284,7 +288,9 @@ export function createStepper({ session, panel, hidden = [] }) {
                             title: t('step.markLine', { line: i + 1 }),
                             onclick: () => toggleMark(file, i + 1),
                         }),
-                        el('code', { textContent: text === '' ? ' ' : text }),
+                        colored?.[i]?.hasChildNodes()
+                            ? el('code', {}, [colored[i]])
+                            : el('code', { textContent: text === '' ? ' ' : text }),
                     ]),
                 ),
             );
@@ -350,8 +356,10 @@ export function createStepper({ session, panel, hidden = [] }) {
 
     return {
         // Runs `wasm` (built to be stepped through from `texts`, name -> text) in the console, and
-        // opens the panel on its first step.
-        run({ name, wasm, texts }) {
+        // opens the panel on its first step; `highlighted` (name -> HTML) is the view's highlighted
+        // code of the files that are as shipped.
+        run({ name, wasm, texts, highlighted = {} }) {
+            s.highlighted = highlighted;
             s.files = Object.fromEntries(
                 Object.entries(texts).map(([file, text]) => [file, text.replace(/\n$/, '').split('\n')]),
             );
@@ -380,6 +388,34 @@ export function createStepper({ session, panel, hidden = [] }) {
         },
         close,
     };
+}
+
+// The lines of a file's highlighted HTML (the view's own, from highlight.js), each a fragment
+// with the marks that are open over it: a mark that spans lines (a block comment) is split.
+function highlightedLines(html) {
+    const template = document.createElement('template');
+    template.innerHTML = html;
+    const lines = [document.createDocumentFragment()];
+    const wrapped = (text, marks) =>
+        marks.reduceRight((inner, mark) => {
+            const copy = mark.cloneNode(false);
+            copy.append(inner);
+            return copy;
+        }, document.createTextNode(text));
+    const walk = (node, marks) => {
+        for (const child of node.childNodes) {
+            if (child.nodeType === Node.TEXT_NODE) {
+                child.data.split('\n').forEach((part, i) => {
+                    if (i > 0) lines.push(document.createDocumentFragment());
+                    if (part) lines.at(-1).append(wrapped(part, marks));
+                });
+            } else if (child.nodeType === Node.ELEMENT_NODE) {
+                walk(child, [...marks, child]);
+            }
+        }
+    };
+    walk(template.content, []);
+    return lines;
 }
 
 // The panel's elements, made once.

@@ -57,6 +57,10 @@ test('Gyok stepped with 16 typed at its prompt: the line and the root that conve
     assert.equal(first.tab, 'Gyok.cpp');
     assert.equal(first.lit, first.line);
     assert.equal(first.frames[0].name, 'main');
+    // The file as shipped is shown with the view's highlighting, line for line.
+    assert.ok((await page.locator('.step-code .hljs-keyword').count()) > 0);
+    assert.match(await page.textContent('.step-code li.current code'), /std::cout << "Gyokvonas"/);
+    assert.match(await page.textContent('.frame.current th .type'), /^double$/);
     // The program runs ahead to its read, and waits there for the line.
     await page.waitForFunction(() =>
         /waits for input/.test(document.querySelector('.step-status').textContent),
