@@ -30,7 +30,7 @@ export const TAG = {
     volatile: 0x35,
     restrict: 0x37,
     namespace: 0x39,
-    unspecified: 0x3b,
+    nullptrType: 0x3b, // a type that DWARF does not describe: decltype(nullptr)
     subprogram: 0x2e,
     rvalueReference: 0x42,
     atomic: 0x47,
@@ -55,7 +55,7 @@ export const AT = {
     declaration: 0x3c,
     encoding: 0x3e,
     frameBase: 0x40,
-    specification: 0x47,
+    completes: 0x47, // a definition's link to the declaration that it completes
     type: 0x49,
     ranges: 0x55,
     dataBitOffset: 0x6b,

@@ -70,7 +70,7 @@ class Types {
         switch (entry.tag) {
             case TAG.base:
                 return { kind: 'base', name, size: attrs.get(AT.byteSize), encoding: attrs.get(AT.encoding) };
-            case TAG.unspecified:
+            case TAG.nullptrType:
                 return {
                     kind: 'base',
                     name: name === 'decltype(nullptr)' ? 'std::nullptr_t' : name,
@@ -237,7 +237,7 @@ function isSigned(type) {
 // The entry that holds a definition's name and scope: itself, or what it completes.
 function declarationOf(entry, byOffset) {
     for (let seen = 0; seen < 4; seen++) {
-        const next = entry.attrs.get(AT.specification) ?? entry.attrs.get(AT.abstractOrigin);
+        const next = entry.attrs.get(AT.completes) ?? entry.attrs.get(AT.abstractOrigin);
         if (next === undefined) return entry;
         entry = byOffset.get(next);
     }

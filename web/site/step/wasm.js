@@ -1,7 +1,8 @@
 // Reading and writing the parts of a WebAssembly module that the stepper needs: its sections,
 // the imported functions, the bodies of its functions, and LEB128 numbers.
 
-export function readUnsigned(bytes, at) {
+// A LEB128 number at `at`: { value, next }, where next is the offset after it.
+function readLeb(bytes, at, isSigned) {
     let value = 0;
     let shift = 0;
     let byte;
@@ -10,21 +11,12 @@ export function readUnsigned(bytes, at) {
         value += (byte & 0x7f) * 2 ** shift;
         shift += 7;
     } while (byte & 0x80);
+    if (isSigned && byte & 0x40) value -= 2 ** shift;
     return { value, next: at };
 }
 
-export function readSigned(bytes, at) {
-    let value = 0;
-    let shift = 0;
-    let byte;
-    do {
-        byte = bytes[at++];
-        value += (byte & 0x7f) * 2 ** shift;
-        shift += 7;
-    } while (byte & 0x80);
-    if (byte & 0x40) value -= 2 ** shift;
-    return { value, next: at };
-}
+export const readUnsigned = (bytes, at) => readLeb(bytes, at, false);
+export const readSigned = (bytes, at) => readLeb(bytes, at, true);
 
 export function unsigned(value) {
     const out = [];
