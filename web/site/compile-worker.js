@@ -169,11 +169,32 @@ async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
     return result;
 }
 
+// The browser compiles the compiler's busiest code again, optimised, only once it has run a
+// while: a page's first builds are slower than the ones after them. So the readying build runs
+// twice, the second time with nothing reused (its result is not kept); a first Build then runs
+// nearly as fast as the later ones.
+async function warmUp(compiler, data) {
+    await buildAndKeepHeaders(compiler, data);
+    const files = filesOf(data);
+    await queued(() =>
+        build({
+            clang: compiler.runClang,
+            runtime: compiler.runtime,
+            files,
+            sources: data.sources,
+            standard: data.standard,
+            warnings: data.warnings,
+            debug: Boolean(data.debug),
+            headers,
+        }),
+    );
+}
+
 self.onmessage = async ({ data }) => {
     if (data.type === PREPARE) {
         loading ??= load(true);
         // Nothing to answer: a build that follows finds the compiler, or the same failure.
-        loading.then((compiler) => buildAndKeepHeaders(compiler, data)).catch(() => {});
+        loading.then((compiler) => warmUp(compiler, data)).catch(() => {});
         return;
     }
     try {

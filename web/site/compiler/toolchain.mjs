@@ -80,10 +80,16 @@ export function leadingIncludes(text) {
     return includes.map((line) => line + '\n').join('');
 }
 
+// The header also holds the library's templates that its own lines instantiate, which a source
+// would otherwise instantiate again on every compile (it halves the compile of a small program).
+// They are the instantiations that the source's compile would make at its end without a header,
+// so its messages and its object stay the same.
+const PRECOMPILE_FLAGS = ['-fpch-instantiate-templates'];
+
 // What a precompiled header is kept by: its lines and the flags that it was made with, which a
 // compile that uses it must have too.
 export function headerKey(includes, { standard, warnings, debug = false }) {
-    return JSON.stringify([includes, compileFlags({ standard, warnings, debug })]);
+    return JSON.stringify([includes, compileFlags({ standard, warnings, debug }), PRECOMPILE_FLAGS]);
 }
 
 // Makes the precompiled header of `includes` (from leadingIncludes): its bytes, or null when
@@ -97,6 +103,7 @@ export async function precompile({ clang, includes, standard, warnings, debug = 
                 '-x',
                 'c++-header',
                 ...compileFlags({ standard, warnings, debug }),
+                ...PRECOMPILE_FLAGS,
                 HEADER,
                 '-o',
                 HEADER_PCH,
