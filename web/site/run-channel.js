@@ -8,7 +8,7 @@
 // goes one way only.
 export const RUN = {
     // page -> worker
-    start: 'start', // the program to run: { program, bin } or { name, wasm, clock, seed }
+    start: 'start', // the program to run: { name, wasm, clock, seed } (a prebuilt one: in its worker's address)
     input: 'input', // { bytes }: one typed line
     endOfInput: 'end', // Ctrl+D on an empty line
     ack: 'ack', // { count }: bytes of output the page has shown

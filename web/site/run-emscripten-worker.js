@@ -95,12 +95,14 @@ self.addEventListener('unhandledrejection', (event) => {
     channel.report(ending(event.reason));
 });
 
-self.onmessage = ({ data: message }) => {
-    if (channel.receive(message)) return;
-    if (message.type !== RUN.start) return;
-    try {
-        start(message.program, message.bin);
-    } catch (error) {
-        channel.report(failure(error));
-    }
-};
+self.onmessage = ({ data: message }) => channel.receive(message);
+
+// The worker's address names its program (prebuiltWorkerUrl), which starts as soon as the worker
+// is loaded: a start message would come only when the page's thread is free to hand it over,
+// which, while the page is still loading its scripts, is late.
+try {
+    const named = new URLSearchParams(location.hash.slice(1));
+    start(named.get('program'), named.get('bin'));
+} catch (error) {
+    channel.report(failure(error));
+}

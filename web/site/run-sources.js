@@ -1,6 +1,15 @@
 // Run sources: what a console runs, or Compare. Each starts a worker that speaks the run channel
-// (run-channel.js), its start message posted, and says which of its messages came before.
+// (run-channel.js), its program named in its address or in a start message, and says which of
+// its messages came before.
 import { RUN } from './run-channel.js';
+
+// The address of a worker that runs `program` from `bin` as soon as it is loaded (see
+// run-emscripten-worker.js); `assets` is the address of the site's assets/.
+export function prebuiltWorkerUrl(assets, program, bin) {
+    const url = new URL('run-emscripten-worker.js', assets);
+    url.hash = new URLSearchParams({ program, bin }).toString();
+    return url;
+}
 
 // The view's program as Emscripten built it, from the site's bin/. With `early`, the first run
 // is the one that the page's head started (start.js), taken over with the messages that came
@@ -13,8 +22,7 @@ export function prebuiltRun({ program, bin, early = false }) {
             takeOver = false;
             window.demoEarlyStart = null;
             if (handed) return { worker: handed.worker, events: handed.events };
-            const worker = new Worker(new URL('run-emscripten-worker.js', import.meta.url));
-            worker.postMessage({ type: RUN.start, program, bin });
+            const worker = new Worker(prebuiltWorkerUrl(import.meta.url, program, bin));
             return { worker, events: [] };
         },
     };

@@ -2,14 +2,15 @@
 // it while the rest of the page and the terminal load. The console's prebuilt run (console.js)
 // takes the run over, with the worker's messages that came before it, from window.demoEarlyStart,
 // since this is a classic script (the site bundles it) and the console a module.
-import { RUN } from './run-channel.js';
+import { prebuiltWorkerUrl } from './run-sources.js';
 
 (function () {
     if (window.demoLeaving || typeof Worker !== 'function' || typeof WebAssembly !== 'object') return;
     var script = document.currentScript;
     var early = { events: [] };
     try {
-        early.worker = new Worker(new URL('run-emscripten-worker.js', script.src));
+        var bin = new URL('../bin/', script.src).href;
+        early.worker = new Worker(prebuiltWorkerUrl(script.src, script.dataset.program, bin));
     } catch (error) {
         return; // the console tries again, and says why it cannot
     }
@@ -17,10 +18,5 @@ import { RUN } from './run-channel.js';
         if (event.type === 'error') event.preventDefault();
         early.events.push(event);
     };
-    early.worker.postMessage({
-        type: RUN.start,
-        program: script.dataset.program,
-        bin: new URL('../bin/', script.src).href,
-    });
     window.demoEarlyStart = early;
 })();

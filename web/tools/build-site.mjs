@@ -39,7 +39,22 @@ const BUNDLED = {
     // Third-party code behind one module of ours.
     'editor.js': { format: 'esm', minify: true },
     'vendor/xterm.mjs': { format: 'esm', minify: true },
+    // A view's own modules as one file, which the page fetches at once rather than import by
+    // import; the two above stay apart (the terminal loads beside it, the editor when asked for).
+    'view.js': { format: 'esm', plugins: [apart('./vendor/xterm.mjs', './editor.js')] },
 };
+
+// An esbuild plugin that leaves these imports to the browser.
+function apart(...paths) {
+    return {
+        name: 'apart',
+        setup(build) {
+            build.onResolve({ filter: /.*/ }, (args) =>
+                paths.includes(args.path) ? { path: args.path, external: true } : undefined,
+            );
+        },
+    };
+}
 
 // ---- The programs' files -------------------------------------------------------------------------
 
