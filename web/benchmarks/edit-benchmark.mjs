@@ -70,7 +70,8 @@ async function buildToOutput(page, { change = true } = {}) {
 }
 
 // The highest peak resident memory (VmHWM) among Chromium's renderer processes, in which the
-// page and its workers run (the compiler's worker included); Linux only.
+// page and its workers run (the compiler's worker included); Linux only. Read every 100 ms while
+// the benchmark runs (watchMemory), so that a page closed before the end counts too.
 function peakRendererMemory() {
     let peak = 0;
     for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
@@ -117,6 +118,9 @@ function nativeBuild(name) {
     return median(times);
 }
 
+let peak = 0;
+const watchMemory = setInterval(() => (peak = Math.max(peak, peakRendererMemory())), 100);
+
 const first = await open(SMALL);
 const load = await buildToOutput(first);
 const afterFirst = await buildToOutput(first); // waits for the library's headers, made meanwhile
@@ -131,7 +135,6 @@ const secondProgramRequests = big.compilerRequests;
 for (let i = 0; i < 3; i++) large.push(await buildToOutput(big));
 await big.click('#reset'); // the changes are kept by the browser otherwise, and open by themselves
 await big.close();
-const peak = peakRendererMemory();
 await first.click('#reset');
 await first.close();
 // A second page of the same program (as a reload, or a second visit): its first build, made after
@@ -145,6 +148,7 @@ for (let i = 0; i < 3; i++) {
     await again.click('#reset');
     await again.close();
 }
+clearInterval(watchMemory);
 const nativeSmall = nativeBuild(SMALL);
 const nativeLarge = nativeBuild(LARGE);
 const ratio = (a, b) => `${(a / b).toFixed(1)}x`;
@@ -158,7 +162,7 @@ console.log(`| What | Measured |
 | The same, ${LARGE} (largest, ${largeFiles} files, ${largeBytes} characters; only the changed file compiled) | median ${seconds(median(large))} of 3 (${large.map(seconds).join(', ')}); natively, both files: ${seconds(nativeLarge)}, ${ratio(median(large), nativeLarge)} |
 | Build with nothing changed: the last build run again | ${Math.round(unchanged)} ms |
 | A second page of ${SMALL}, its first build ${EDITING / 1000} s after Edit | median ${seconds(median(second))} of 3 (${second.map(seconds).join(', ')}), ${ratio(median(second), median(small))} of a page that has the compiler |
-| Peak resident memory of the renderer process with the page and its workers, after these builds | ${(peak / 2 ** 20).toFixed(0)} MiB |
+| Peak resident memory of a renderer process (a page and its workers), during all of the above | ${(peak / 2 ** 20).toFixed(0)} MiB |
 | A second program: compiler files fetched | ${secondProgramRequests} |
 | A second visit: compiler files fetched | ${again.compilerRequests} |`);
 await browser.close();

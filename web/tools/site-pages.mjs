@@ -108,8 +108,9 @@ function programPage(templates, at, program, files, hljs) {
     );
     return page(templates, at, `${program.name}.html`, {
         title: `${program.name} - ${at.texts['page.siteTitle']}`,
-        // The program starts downloading first: it takes longest; the terminal comes next.
-        first: fillPart(t, 'head', { root: at.root, name: program.name }) + '\n',
+        // The program starts downloading first: it takes longest; the terminal and the texts
+        // come next.
+        first: fillPart(t, 'head', { root: at.root, name: program.name, lang: at.lang }) + '\n',
         scripts: fillPart(t, 'scripts', { root: at.root }) + '\n',
         body,
     });

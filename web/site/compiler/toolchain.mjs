@@ -54,8 +54,6 @@ export const LINK_FLAGS = [
 // A build to step through keeps the runtime's call to the page at each step (step_hook.c).
 const STEP_EXPORT = '-Wl,--export=demos_step_keep';
 
-const OUTPUT = 'program.wasm';
-
 // ---- Precompiled headers ---------------------------------------------------------------------
 // Nearly all of a build's time goes to parsing the library's headers. A source that begins with
 // #include <...> lines (blank lines and // comments aside) is compiled with a precompiled header
@@ -94,10 +92,16 @@ export function headerKey(includes, { standard, warnings, debug = false }) {
 
 // Makes the precompiled header of `includes` (from leadingIncludes): its bytes, or null when
 // the compiler refused it (an #include of a header that does not exist, say).
+//
+// The header comes through standard output rather than a file. The compiler's file system copies
+// a file whole at each write, and a write is at most 4 KiB: for a header of 13 MB that is some
+// 20 GB copied, which took more than half of the time and up to gigabytes of memory until the
+// copies were collected. Standard output hands each piece over as it is.
 export async function precompile({ clang, includes, standard, warnings, debug = false }) {
     const tree = { [HEADER_DIR]: { 'includes.h': includes } };
+    const pieces = [];
     try {
-        const out = await clang(
+        await clang(
             [
                 'clang++',
                 '-x',
@@ -106,12 +110,13 @@ export async function precompile({ clang, includes, standard, warnings, debug = 
                 ...PRECOMPILE_FLAGS,
                 HEADER,
                 '-o',
-                HEADER_PCH,
+                '-',
             ],
             tree,
-            { stdout: () => {}, stderr: () => {} },
+            { stdout: (bytes) => bytes && pieces.push(bytes.slice()), stderr: () => {} },
         );
-        return out[HEADER_DIR]?.['includes.pch'] ?? null;
+        const header = concat(pieces);
+        return header.length > 0 ? header : null;
     } catch (error) {
         if (typeof error.code !== 'number') throw error;
         return null;
@@ -208,14 +213,14 @@ export async function build({
 // Runs one tool of `clang` over `tree`, its messages added to `chunks` (the build's log): the file
 // tree after it, or null when it reported failure, and its messages. A tool's own messages are
 // kept with what it made, to be shown again when it is reused; forget() takes a failed tool's
-// messages out of the log.
+// messages out of the log. With `output`, the tool's standard output goes there instead of the log.
 function runner(clang, tree, chunks) {
-    const options = {
-        stdout: (bytes) => bytes && chunks.push(bytes.slice()),
-        stderr: (bytes) => bytes && chunks.push(bytes.slice()),
-        decodeASCII: false,
-    };
-    return async (args) => {
+    return async (args, { output = null } = {}) => {
+        const options = {
+            stdout: (bytes) => bytes && (output ?? chunks).push(bytes.slice()),
+            stderr: (bytes) => bytes && chunks.push(bytes.slice()),
+            decodeASCII: false,
+        };
         const from = chunks.length;
         try {
             const out = await clang(args, tree, options);
@@ -263,8 +268,12 @@ async function link(run, cache, chunks, objects, runtime, keys, flags) {
         return cache.link.wasm;
     }
     const runtimeObjects = Object.keys(runtime).map((name) => `runtime/${name}`);
-    const { out, log } = await run(['clang++', ...flags, ...objects, ...runtimeObjects, '-o', OUTPUT]);
-    const wasm = out?.[OUTPUT] ?? null;
+    // The program comes through standard output, as a header does (see precompile).
+    const pieces = [];
+    const { out, log } = await run(['clang++', ...flags, ...objects, ...runtimeObjects, '-o', '-'], {
+        output: pieces,
+    });
+    const wasm = out && pieces.length > 0 ? concat(pieces) : null;
     if (cache && wasm) cache.link = { key, wasm, log };
     return wasm;
 }

@@ -9,8 +9,8 @@ import { build, createBuildCache } from '../../site/compiler/toolchain.mjs';
 const bytes = (text) => new TextEncoder().encode(text);
 const text = (data) => new TextDecoder().decode(data);
 
-// clang++ -c <flags> <source> -o <object>, or clang++ <flags> <objects> -o program.wasm. A
-// source whose text holds "error" fails; one that holds "warn" warns.
+// clang++ -c <flags> <source> -o <object>, or clang++ <flags> <objects> -o - (the program on
+// standard output). A source whose text holds "error" fails; one that holds "warn" warns.
 function fakeClang() {
     const runs = [];
     const clang = async (args, tree, options) => {
@@ -28,8 +28,11 @@ function fakeClang() {
             return { ...tree, [out]: bytes(made) };
         }
         runs.push('link');
+        assert.equal(out, '-');
         const objects = args.filter((arg) => arg.endsWith('.o') && !arg.startsWith('runtime/'));
-        return { ...tree, [out]: bytes(objects.map((o) => text(tree[o])).join('\n')) };
+        options.stdout(bytes(objects.map((o) => text(tree[o])).join('\n')));
+        options.stdout(null); // the end of the output, as the compiler's runtime says it
+        return tree;
     };
     return { clang, runs };
 }
