@@ -280,102 +280,119 @@ export function readProgram(bytes, ownFiles) {
     const line = section('.debug_line');
     if (!info || !abbrev || !line) throw new Error('the program has no debug information');
     const str = section('.debug_str') ?? new Uint8Array(0);
-    const debugRanges = section('.debug_ranges');
     const code = list.find((s) => s.id === SECTION.code);
     const bodies = functionBodies(bytes, code);
-    const codeSize = code.end - code.start;
 
-    const own = ownFiles ? new Set(ownFiles.map(plain)) : null;
     const { units, byOffset } = readEntries({ info, abbrev, str });
-    const types = new Types(byOffset);
-    const functions = [];
-    const globals = [];
-    const places = [];
+    const program = {
+        own: ownFiles ? new Set(ownFiles.map(plain)) : null,
+        byOffset,
+        types: new Types(byOffset),
+        debugRanges: section('.debug_ranges'),
+        codeSize: code.end - code.start,
+        functions: [],
+        globals: [],
+        places: [],
+    };
+    for (const unit of units) readUnit(program, unit, readLines(line, unit.attrs.get(AT.stmtList)));
 
-    for (const unit of units) {
-        const table = readLines(line, unit.attrs.get(AT.stmtList));
-        const fileNames = table.files.map((name) => (name === null ? null : plain(name)));
-        // Without a list, the files in the compilation's own folder, named without one.
-        const isOwn = (index) =>
-            own
-                ? own.has(fileNames[index])
-                : fileNames[index] !== undefined &&
-                  fileNames[index] !== null &&
-                  !fileNames[index].includes('/');
-
-        const variable = (entry, scope) => {
-            const location = readLocation(entry.attrs.get(AT.location));
-            const declaration = declarationOf(entry, byOffset);
-            const name = declaration.attrs.get(AT.name);
-            if (!location || name === undefined) return null;
-            const result = {
-                name,
-                location,
-                line: declaration.attrs.get(AT.declLine) ?? 0,
-                scope,
-                parameter: entry.tag === TAG.parameter,
-            };
-            const typeOffset = entry.attrs.get(AT.type) ?? declaration.attrs.get(AT.type);
-            Object.defineProperty(result, 'type', { get: () => types.of(typeOffset), enumerable: true });
-            if (entry.tag === TAG.variable && declaration !== entry)
-                result.name = scopeOf(declaration) + name;
-            result.file = fileNames[declaration.attrs.get(AT.declFile)] ?? null;
-            return result;
-        };
-
-        const visit = (entry) => {
-            if (entry.tag === TAG.subprogram && entry.attrs.has(AT.lowPc)) {
-                const ranges = rangesOf(entry, debugRanges).filter(([low]) => low < codeSize && low > 0);
-                if (ranges.length === 0) return;
-                const declaration = declarationOf(entry, byOffset);
-                const name = pretty(scopeOf(declaration) + (declaration.attrs.get(AT.name) ?? '?'));
-                const fn = {
-                    name,
-                    ranges,
-                    frameBase: readLocation(entry.attrs.get(AT.frameBase)),
-                    variables: [],
-                    own: isOwn(declaration.attrs.get(AT.declFile)),
-                };
-                const collect = (parent, scope) => {
-                    for (const child of parent.children) {
-                        if (child.tag === TAG.parameter || child.tag === TAG.variable) {
-                            const v = variable(child, scope);
-                            if (v) fn.variables.push(v);
-                        } else if (child.tag === TAG.lexicalBlock) {
-                            collect(child, rangesOf(child, debugRanges));
-                        }
-                    }
-                };
-                collect(entry, null);
-                functions.push(fn);
-                return;
-            }
-            if (entry.tag === TAG.variable && isOwn(declarationOf(entry, byOffset).attrs.get(AT.declFile))) {
-                const v = variable(entry, null);
-                if (v && 'address' in v.location) globals.push(v);
-            }
-            if (entry.tag === TAG.compileUnit || entry.tag === TAG.namespace) entry.children.forEach(visit);
-        };
-        visit(unit);
-
-        // The rows of an own file's lines, each sequence (a function) from the end of its prologue:
-        // before it, the function's frame is not yet set up.
-        let sequence = [];
-        for (const row of table.rows) {
-            sequence.push(row);
-            if (!row.end) continue;
-            const body = sequence.findIndex((r) => r.prologueEnd);
-            for (const r of sequence.slice(Math.max(body, 0))) {
-                if (r.end || !r.isStmt || r.line === 0 || !isOwn(r.file)) continue;
-                if (r.address <= 0 || r.address >= codeSize) continue;
-                places.push({ address: r.address, file: fileNames[r.file], line: r.line });
-            }
-            sequence = [];
-        }
-    }
-
-    // Each place in its function and its body.
+    const { functions, globals } = program;
     functions.sort((a, b) => a.ranges[0][0] - b.ranges[0][0]);
+    const steps = stepsOf(program.places, functions, bodies);
+    const usedFiles = [...new Set(steps.map((s) => s.file))];
+    return {
+        files: ownFiles ? ownFiles.map(plain).filter((name) => usedFiles.includes(name)) : usedFiles,
+        steps,
+        functions,
+        globals,
+        bodies,
+    };
+}
+
+// Adds one compilation's functions, globals and places (the rows of its line `table` that lie
+// in the program's own files) to `program`.
+function readUnit(program, unit, table) {
+    const { own, byOffset, types, debugRanges, codeSize } = program;
+    const fileNames = table.files.map((name) => (name === null ? null : plain(name)));
+    // Without a list, the files in the compilation's own folder, named without one.
+    const isOwn = (index) =>
+        own
+            ? own.has(fileNames[index])
+            : fileNames[index] !== undefined && fileNames[index] !== null && !fileNames[index].includes('/');
+
+    const variable = (entry, scope) => {
+        const location = readLocation(entry.attrs.get(AT.location));
+        const declaration = declarationOf(entry, byOffset);
+        const name = declaration.attrs.get(AT.name);
+        if (!location || name === undefined) return null;
+        const result = {
+            name,
+            location,
+            line: declaration.attrs.get(AT.declLine) ?? 0,
+            scope,
+            parameter: entry.tag === TAG.parameter,
+        };
+        const typeOffset = entry.attrs.get(AT.type) ?? declaration.attrs.get(AT.type);
+        Object.defineProperty(result, 'type', { get: () => types.of(typeOffset), enumerable: true });
+        if (entry.tag === TAG.variable && declaration !== entry) result.name = scopeOf(declaration) + name;
+        result.file = fileNames[declaration.attrs.get(AT.declFile)] ?? null;
+        return result;
+    };
+
+    const visit = (entry) => {
+        if (entry.tag === TAG.subprogram && entry.attrs.has(AT.lowPc)) {
+            const ranges = rangesOf(entry, debugRanges).filter(([low]) => low < codeSize && low > 0);
+            if (ranges.length === 0) return;
+            const declaration = declarationOf(entry, byOffset);
+            const name = pretty(scopeOf(declaration) + (declaration.attrs.get(AT.name) ?? '?'));
+            const fn = {
+                name,
+                ranges,
+                frameBase: readLocation(entry.attrs.get(AT.frameBase)),
+                variables: [],
+                own: isOwn(declaration.attrs.get(AT.declFile)),
+            };
+            const collect = (parent, scope) => {
+                for (const child of parent.children) {
+                    if (child.tag === TAG.parameter || child.tag === TAG.variable) {
+                        const v = variable(child, scope);
+                        if (v) fn.variables.push(v);
+                    } else if (child.tag === TAG.lexicalBlock) {
+                        collect(child, rangesOf(child, debugRanges));
+                    }
+                }
+            };
+            collect(entry, null);
+            program.functions.push(fn);
+            return;
+        }
+        if (entry.tag === TAG.variable && isOwn(declarationOf(entry, byOffset).attrs.get(AT.declFile))) {
+            const v = variable(entry, null);
+            if (v && 'address' in v.location) program.globals.push(v);
+        }
+        if (entry.tag === TAG.compileUnit || entry.tag === TAG.namespace) entry.children.forEach(visit);
+    };
+    visit(unit);
+
+    // The rows of an own file's lines, each sequence (a function) from the end of its prologue:
+    // before it, the function's frame is not yet set up.
+    let sequence = [];
+    for (const row of table.rows) {
+        sequence.push(row);
+        if (!row.end) continue;
+        const body = sequence.findIndex((r) => r.prologueEnd);
+        for (const r of sequence.slice(Math.max(body, 0))) {
+            if (r.end || !r.isStmt || r.line === 0 || !isOwn(r.file)) continue;
+            if (r.address <= 0 || r.address >= codeSize) continue;
+            program.places.push({ address: r.address, file: fileNames[r.file], line: r.line });
+        }
+        sequence = [];
+    }
+}
+
+// The steps: each place once, by address, in its function (an index into `functions`, sorted by
+// address) and its body, past the body's locals.
+function stepsOf(places, functions, bodies) {
     const bodyOf = (address) => {
         let low = 0;
         let high = bodies.length - 1;
@@ -397,14 +414,7 @@ export function readProgram(bytes, ownFiles) {
         if (func < 0 || body < 0 || place.address <= bodies[body].code) continue;
         steps.push({ ...place, func, body });
     }
-    const usedFiles = [...new Set(steps.map((s) => s.file))];
-    return {
-        files: ownFiles ? ownFiles.map(plain).filter((name) => usedFiles.includes(name)) : usedFiles,
-        steps,
-        functions,
-        globals,
-        bodies,
-    };
+    return steps;
 }
 
 export { within };
