@@ -62,38 +62,33 @@ class History {
     }
 }
 
-// program: from readProgram(); limits as LIMITS.
-export function createRecorder(program, limits = LIMITS) {
-    let mem = null;
-    let count = 0;
-    const placeOf = new Column(Int32Array);
-    const frameOf = new Column(Int32Array);
-    const outputAt = new Column(Float64Array);
-    const frames = [];
-    const globals = program.globals.map(() => new History());
-    let top = -1;
-    let lastAddress = -1;
-    let valueBytes = 0;
-    let written = 0;
-    const output = [];
-    let outputKept = 0;
-    let stopped = null;
+// The calls of a run, told apart by their frame bases alone. `frames` holds every call made,
+// each with its caller (`parent`), its depth, the caller's step that made it and its last step.
+class Calls {
+    constructor(functions) {
+        this.functions = functions;
+        this.frames = [];
+        this.top = -1;
+    }
 
-    const frameless = (func) => program.functions[func].frameBase?.local === undefined;
+    frameless(func) {
+        return this.functions[func].frameBase?.local === undefined;
+    }
 
     // The frame of a step of `func` with frame base `base`: the one on top, one that a return or
     // an exception went back to, or a new call. The stack grows down: a frame above (at a higher
     // address than) the one on top is its caller, and one at the same address is the same call or
     // a call of a function that keeps no frame of its own.
-    function frameFor(func, base) {
-        let f = top;
+    frameFor(func, base) {
+        const frames = this.frames;
+        let f = this.top;
         while (f >= 0) {
             const frame = frames[f];
             if (frame.base < base) {
                 f = frame.parent;
             } else if (frame.base === base) {
                 if (frame.func === func) return f;
-                if (frameless(func)) break;
+                if (this.frameless(func)) break;
                 f = frame.parent;
             } else {
                 break;
@@ -111,9 +106,18 @@ export function createRecorder(program, limits = LIMITS) {
         });
         return frames.length - 1;
     }
+}
+
+// The texts of a run's values, each variable's in a History, made from the program's memory.
+class Values {
+    constructor() {
+        this.mem = null;
+        this.bytes = 0; // the texts' size, about 2 bytes a character
+    }
 
     // A value's text, made again only when a byte that it was made from has changed.
-    function valueOf(type, address, history) {
+    textOf(type, address, history) {
+        const mem = this.mem;
         const bytes = mem.bytes;
         const from = history.from;
         if (from && from.address === address) {
@@ -142,26 +146,72 @@ export function createRecorder(program, limits = LIMITS) {
         return result;
     }
 
-    function keep(history, step, text) {
+    // Keeps the value of `type` at `address` as of `step`, where its text changed.
+    keep(history, step, type, address) {
+        const text = this.textOf(type, address, history);
         if (history.last() === text) return;
         history.steps.push(step);
         history.texts.push(text);
-        valueBytes += text.length * 2 + 16;
+        this.bytes += text.length * 2 + 16;
+    }
+}
+
+// The output of a run: how much it wrote, and the first `limit` bytes of it.
+class Output {
+    constructor(limit) {
+        this.limit = limit;
+        this.written = 0;
+        this.kept = 0;
+        this.chunks = [];
     }
 
-    const inScope = (variable, place) => variable.scope === null || within(variable.scope, place.address);
+    add(bytes) {
+        this.written += bytes.length;
+        if (this.kept + bytes.length <= this.limit) {
+            this.chunks.push(bytes.slice());
+            this.kept += bytes.length;
+        }
+    }
 
-    // A variable is shown from the step after the line that declares it: before, its memory
-    // holds whatever was there.
-    const declared = (variable, place, history) =>
-        variable.parameter ||
-        history !== undefined ||
-        variable.file !== place.file ||
-        variable.line < place.line;
+    // The text of the bytes from `from` to `to` (those kept).
+    text(from, to) {
+        const parts = [];
+        let at = 0;
+        for (const chunk of this.chunks) {
+            const start = Math.max(from - at, 0);
+            const end = Math.min(to - at, chunk.length);
+            if (start < end) parts.push(chunk.subarray(start, end));
+            at += chunk.length;
+            if (at >= to) break;
+        }
+        return parts.map((bytes) => new TextDecoder().decode(bytes)).join('');
+    }
+}
 
+const inScope = (variable, place) => variable.scope === null || within(variable.scope, place.address);
+
+// A variable is shown from the step after the line that declares it: before, its memory holds
+// whatever was there.
+const declared = (variable, place, history) =>
+    variable.parameter || history !== undefined || variable.file !== place.file || variable.line < place.line;
+
+// program: from readProgram(); limits as LIMITS.
+export function createRecorder(program, limits = LIMITS) {
+    let count = 0;
+    const placeOf = new Column(Int32Array);
+    const frameOf = new Column(Int32Array);
+    const outputAt = new Column(Float64Array);
+    const calls = new Calls(program.functions);
+    const frames = calls.frames;
+    const values = new Values();
+    const globals = program.globals.map(() => new History());
+    const output = new Output(limits.outputBytes);
+    let lastAddress = -1;
+    let stopped = null;
+
+    // Reads the variables of `frame` in view at `place`, as of `step`.
     function recordValues(frame, place, step) {
-        const fn = program.functions[frame.func];
-        fn.variables.forEach((variable, index) => {
+        program.functions[frame.func].variables.forEach((variable, index) => {
             if (!inScope(variable, place) || !declared(variable, place, frame.values.get(index))) return;
             const address =
                 variable.location.frame !== undefined
@@ -170,22 +220,43 @@ export function createRecorder(program, limits = LIMITS) {
             if (address === undefined) return;
             let history = frame.values.get(index);
             if (!history) frame.values.set(index, (history = new History()));
-            keep(history, step, valueOf(variable.type, address, history));
+            values.keep(history, step, variable.type, address);
         });
+    }
+
+    // What a step's state shows of `frame`, whose step `at` is the one `step` is in (or, for a
+    // caller, the one that made the call).
+    function frameState(frame, at, step) {
+        const fn = program.functions[frame.func];
+        if (at < 0) return { name: fn.name, file: null, line: 0, variables: [] };
+        const place = program.steps[placeOf.data[at]];
+        const variables = [];
+        fn.variables.forEach((variable, index) => {
+            const shown = frame.values.get(index)?.at(step);
+            if (shown && inScope(variable, place)) {
+                variables.push({
+                    name: variable.name,
+                    type: variable.type.name,
+                    value: shown.text,
+                    changed: shown.changed,
+                });
+            }
+        });
+        return { name: fn.name, file: place.file, line: place.line, variables };
     }
 
     const recorder = {
         // The program's memory, once it has one.
         attach(memory) {
-            mem = memoryReader(memory);
+            values.mem = memoryReader(memory);
         },
         // demos.step(index, frame base): the program is at the start of a line.
         step(index, base) {
-            if (stopped || !mem) return;
+            if (stopped || !values.mem) return;
             base >>>= 0;
             const place = program.steps[index];
-            const frame = frameFor(place.func, base);
-            if (frame === top && count > 0) {
+            const frame = calls.frameFor(place.func, base);
+            if (frame === calls.top && count > 0) {
                 // Further into the same line, as after a call in it: the same step.
                 const last = program.steps[placeOf.data[count - 1]];
                 if (last.line === place.line && last.file === place.file && place.address > lastAddress) {
@@ -197,13 +268,13 @@ export function createRecorder(program, limits = LIMITS) {
                 stopped = 'steps';
                 return;
             }
-            top = frame;
+            calls.top = frame;
             lastAddress = place.address;
             placeOf.set(count, index);
             frameOf.set(count, frame);
-            outputAt.set(count, written);
+            outputAt.set(count, output.written);
             frames[frame].lastStep = count;
-            mem.refresh();
+            values.mem.refresh();
             recordValues(frames[frame], place, count);
             for (let f = frames[frame].parent, n = 1; f >= 0 && n < FRAMES_READ; f = frames[f].parent, n++) {
                 const caller = frames[f];
@@ -211,22 +282,14 @@ export function createRecorder(program, limits = LIMITS) {
                     recordValues(caller, program.steps[placeOf.data[caller.lastStep]], count);
             }
             program.globals.forEach((variable, index) =>
-                keep(
-                    globals[index],
-                    count,
-                    valueOf(variable.type, variable.location.address, globals[index]),
-                ),
+                values.keep(globals[index], count, variable.type, variable.location.address),
             );
             count++;
-            if (valueBytes > limits.valueBytes) stopped = 'memory';
+            if (values.bytes > limits.valueBytes) stopped = 'memory';
         },
         // The program wrote these bytes to its output.
         wrote(bytes) {
-            written += bytes.length;
-            if (outputKept + bytes.length <= limits.outputBytes) {
-                output.push(bytes.slice());
-                outputKept += bytes.length;
-            }
+            output.add(bytes);
         },
         get count() {
             return count;
@@ -267,26 +330,7 @@ export function createRecorder(program, limits = LIMITS) {
                 at = frames[f].callerStep, f = frames[f].parent, index++
             ) {
                 if (index >= FRAMES_SHOWN / 2 && depth - index > FRAMES_SHOWN / 2) continue;
-                const frame = frames[f];
-                const fn = program.functions[frame.func];
-                if (at < 0) {
-                    frameList.push({ name: fn.name, file: null, line: 0, variables: [] });
-                    continue;
-                }
-                const place = program.steps[placeOf.data[at]];
-                const variables = [];
-                fn.variables.forEach((variable, index) => {
-                    const shown = frame.values.get(index)?.at(step);
-                    if (shown && inScope(variable, place)) {
-                        variables.push({
-                            name: variable.name,
-                            type: variable.type.name,
-                            value: shown.text,
-                            changed: shown.changed,
-                        });
-                    }
-                });
-                frameList.push({ name: fn.name, file: place.file, line: place.line, variables });
+                frameList.push(frameState(frames[f], at, step));
             }
             const globalList = program.globals.map((variable, index) => {
                 const shown = globals[index].at(step);
@@ -298,6 +342,7 @@ export function createRecorder(program, limits = LIMITS) {
                 };
             });
             const place = program.steps[placeOf.data[step]];
+            const next = step + 1 < count ? outputAt.data[step + 1] : output.written;
             return {
                 step,
                 count,
@@ -307,23 +352,10 @@ export function createRecorder(program, limits = LIMITS) {
                 depth,
                 frames: frameList,
                 globals: globalList,
-                output: outputText(outputAt.data[step], step + 1 < count ? outputAt.data[step + 1] : written),
+                output: output.text(outputAt.data[step], next),
             };
         },
     };
-
-    function outputText(from, to) {
-        const parts = [];
-        let at = 0;
-        for (const chunk of output) {
-            const start = Math.max(from - at, 0);
-            const end = Math.min(to - at, chunk.length);
-            if (start < end) parts.push(chunk.subarray(start, end));
-            at += chunk.length;
-            if (at >= to) break;
-        }
-        return parts.map((bytes) => new TextDecoder().decode(bytes)).join('');
-    }
 
     return recorder;
 }
