@@ -201,7 +201,7 @@ export function createStepper({ session, panel, hidden = [] }) {
             answer = await ask({ type: STEP.find, from: s.step, how, direction });
         }
         if (answer.found === null || answer.state === null) {
-            ui.note.textContent = notRecordedText(where);
+            ui.note.textContent = notRecordedText(where, s);
             return;
         }
         ui.note.textContent = '';
@@ -210,14 +210,6 @@ export function createStepper({ session, panel, hidden = [] }) {
 
     const findLine = (direction) =>
         ask({ type: STEP.find, from: s.step, how: 'line', direction, file: s.mark.file, line: s.mark.line });
-
-    function notRecordedText(where) {
-        const backwards = ['back', 'backOver', 'backOut', 'start'].includes(where);
-        if (backwards) return t('step.none.before');
-        if (s.waiting) return t('step.none.waiting');
-        if (s.running) return t('step.none.running');
-        return t('step.none.after');
-    }
 
     // ---- Showing a step -------------------------------------------------------------------------
 
@@ -243,57 +235,15 @@ export function createStepper({ session, panel, hidden = [] }) {
         showStatus();
     }
 
-    function frameItem(frame, current) {
-        const where = frame.file ? t('step.frame.at', { file: frame.file, line: frame.line }) : '';
-        return el('li', { className: current ? 'frame current' : 'frame' }, [
-            el('p', { className: 'frame-name' }, [el('code', { textContent: frame.name }), ` ${where}`]),
-            frame.variables.length > 0
-                ? variableTable(frame.variables)
-                : el('p', { className: 'none', textContent: t('step.noVariables') }),
-        ]);
-    }
-
-    function variableTable(variables) {
-        const rows = variables.map((v) =>
-            el('tr', { className: v.changed ? 'changed' : '', title: v.type }, [
-                el('th', { scope: 'row' }, [
-                    el('code', { textContent: v.name }),
-                    el('span', { className: 'type', textContent: v.type }),
-                ]),
-                el('td', {}, [
-                    el('code', { textContent: v.value }),
-                    v.changed
-                        ? el('span', { className: 'changed-mark', textContent: ` ${t('step.changed')}` })
-                        : '',
-                ]),
-            ]),
-        );
-        return el('table', { className: 'variables' }, [el('tbody', {}, rows)]);
-    }
-
     function showFile(file, line) {
         if (s.shownFile !== file) {
             s.shownFile = file;
             for (const tab of ui.tabs.children)
                 tab.setAttribute('aria-selected', String(tab.dataset.file === file));
-            const lines = s.files[file] ?? [];
-            const colored = s.highlighted[file] ? highlightedLines(s.highlighted[file]) : null;
-            ui.code.replaceChildren(
-                ...lines.map((text, i) =>
-                    el('li', { value: i + 1 }, [
-                        el('button', {
-                            type: 'button',
-                            className: 'line-number',
-                            textContent: String(i + 1),
-                            title: t('step.markLine', { line: i + 1 }),
-                            onclick: () => toggleMark(file, i + 1),
-                        }),
-                        colored?.[i]?.hasChildNodes()
-                            ? el('code', {}, [colored[i]])
-                            : el('code', { textContent: text === '' ? ' ' : text }),
-                    ]),
-                ),
+            const lines = codeLines(s.files[file] ?? [], s.highlighted[file], (line) =>
+                toggleMark(file, line),
             );
+            ui.code.replaceChildren(...lines);
         }
         for (const item of ui.code.children) {
             const n = Number(item.value);
@@ -317,42 +267,12 @@ export function createStepper({ session, panel, hidden = [] }) {
     }
 
     function showStatus() {
-        const parts = [];
-        if (s.step >= 0)
-            parts.push(t('step.status.at', { step: formatNumber(s.step + 1), count: formatNumber(s.count) }));
-        if (s.waiting) parts.push(t('step.status.waiting'));
-        else if (s.running) parts.push(t('step.status.running'));
-        else parts.push(t('step.status.ended'));
-        if (s.stopped === 'steps') parts.push(t('step.status.limit', { count: formatNumber(s.count) }));
-        if (s.stopped === 'memory') parts.push(t('step.status.memory'));
-        ui.status.textContent = parts.join(' ');
+        ui.status.textContent = statusText(s);
     }
 
     // ---- Wiring ---------------------------------------------------------------------------------
 
-    for (const [go_, button] of Object.entries(ui.buttons)) button.addEventListener('click', () => go(go_));
-    ui.timeline.addEventListener('input', () => go(Number(ui.timeline.value)));
-    ui.close.addEventListener('click', () => close());
-    panel.addEventListener('keydown', (event) => {
-        if (event.key === 'Escape') {
-            event.preventDefault();
-            close();
-            return;
-        }
-        if (event.altKey || event.ctrlKey || event.metaKey) return;
-        const control = CONTROLS.find((c) => c.key === event.key && c.shift === event.shiftKey);
-        if (!control) return;
-        event.preventDefault();
-        go(control.go);
-    });
-    ui.tabs.addEventListener('click', (event) => {
-        const file = event.target.closest('[data-file]')?.dataset.file;
-        if (file)
-            showFile(
-                file,
-                s.step >= 0 && window.demoStepper.state.file === file ? window.demoStepper.state.line : 0,
-            );
-    });
+    wire(ui, panel, { go, close, showFile, s });
 
     return {
         // Runs `wasm` (built to be stepped through from `texts`, name -> text) in the console, and
@@ -388,6 +308,105 @@ export function createStepper({ session, panel, hidden = [] }) {
         },
         close,
     };
+}
+
+// The panel's controls, keys and file tabs.
+function wire(ui, panel, { go, close, showFile, s }) {
+    for (const [go_, button] of Object.entries(ui.buttons)) button.addEventListener('click', () => go(go_));
+    ui.timeline.addEventListener('input', () => go(Number(ui.timeline.value)));
+    ui.close.addEventListener('click', () => close());
+    panel.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') {
+            event.preventDefault();
+            close();
+            return;
+        }
+        if (event.altKey || event.ctrlKey || event.metaKey) return;
+        const control = CONTROLS.find((c) => c.key === event.key && c.shift === event.shiftKey);
+        if (!control) return;
+        event.preventDefault();
+        go(control.go);
+    });
+    ui.tabs.addEventListener('click', (event) => {
+        const file = event.target.closest('[data-file]')?.dataset.file;
+        if (file)
+            showFile(
+                file,
+                s.step >= 0 && window.demoStepper.state.file === file ? window.demoStepper.state.line : 0,
+            );
+    });
+}
+
+// What the panel says of a step that the recording does not have (yet), going `where`.
+function notRecordedText(where, s) {
+    const backwards = ['back', 'backOver', 'backOut', 'start'].includes(where);
+    if (backwards) return t('step.none.before');
+    if (s.waiting) return t('step.none.waiting');
+    if (s.running) return t('step.none.running');
+    return t('step.none.after');
+}
+
+// The status: the step and the count, whether the program runs, waits or has ended, and a limit.
+function statusText(s) {
+    const parts = [];
+    if (s.step >= 0)
+        parts.push(t('step.status.at', { step: formatNumber(s.step + 1), count: formatNumber(s.count) }));
+    if (s.waiting) parts.push(t('step.status.waiting'));
+    else if (s.running) parts.push(t('step.status.running'));
+    else parts.push(t('step.status.ended'));
+    if (s.stopped === 'steps') parts.push(t('step.status.limit', { count: formatNumber(s.count) }));
+    if (s.stopped === 'memory') parts.push(t('step.status.memory'));
+    return parts.join(' ');
+}
+
+// A call of the stack, with its variables: the current one marked.
+function frameItem(frame, current) {
+    const where = frame.file ? t('step.frame.at', { file: frame.file, line: frame.line }) : '';
+    return el('li', { className: current ? 'frame current' : 'frame' }, [
+        el('p', { className: 'frame-name' }, [el('code', { textContent: frame.name }), ` ${where}`]),
+        frame.variables.length > 0
+            ? variableTable(frame.variables)
+            : el('p', { className: 'none', textContent: t('step.noVariables') }),
+    ]);
+}
+
+// Variables by name and type, each with its value and whether it changed at this step.
+function variableTable(variables) {
+    const rows = variables.map((v) =>
+        el('tr', { className: v.changed ? 'changed' : '', title: v.type }, [
+            el('th', { scope: 'row' }, [
+                el('code', { textContent: v.name }),
+                el('span', { className: 'type', textContent: v.type }),
+            ]),
+            el('td', {}, [
+                el('code', { textContent: v.value }),
+                v.changed
+                    ? el('span', { className: 'changed-mark', textContent: ` ${t('step.changed')}` })
+                    : '',
+            ]),
+        ]),
+    );
+    return el('table', { className: 'variables' }, [el('tbody', {}, rows)]);
+}
+
+// A file's lines, each with its number as a button that calls onMark(line); `html`, where given,
+// is the view's highlighted code of the file.
+function codeLines(lines, html, onMark) {
+    const colored = html ? highlightedLines(html) : null;
+    return lines.map((text, i) =>
+        el('li', { value: i + 1 }, [
+            el('button', {
+                type: 'button',
+                className: 'line-number',
+                textContent: String(i + 1),
+                title: t('step.markLine', { line: i + 1 }),
+                onclick: () => onMark(i + 1),
+            }),
+            colored?.[i]?.hasChildNodes()
+                ? el('code', {}, [colored[i]])
+                : el('code', { textContent: text === '' ? ' ' : text }),
+        ]),
+    );
 }
 
 // The lines of a file's highlighted HTML (the view's own, from highlight.js), each a fragment
