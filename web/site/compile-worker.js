@@ -137,13 +137,19 @@ async function loadRuntime() {
     return Object.fromEntries(entries);
 }
 
+// What build() is given of a BUILD or PREPARE message: its files, sources and settings.
+function programOf(data) {
+    const { sources, standard, warnings } = data;
+    return { files: filesOf(data), sources, standard, warnings, debug: Boolean(data.debug) };
+}
+
 // Builds the program of a BUILD or PREPARE message, with the headers at hand; then, in the
 // background, makes the headers that its sources had none of.
 async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
-    const files = filesOf(data);
-    const settings = { standard: data.standard, warnings: data.warnings, debug: Boolean(data.debug) };
-    const keyed = data.sources
-        .map((source) => leadingIncludes(files[source]))
+    const program = programOf(data);
+    const settings = { standard: program.standard, warnings: program.warnings, debug: program.debug };
+    const keyed = program.sources
+        .map((source) => leadingIncludes(program.files[source]))
         .filter(Boolean)
         .map((includes) => [headerKey(includes, settings), includes, settings]);
     const result = await queued(async () => {
@@ -151,15 +157,7 @@ async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
             cache,
             keyed.map(([key]) => key),
         );
-        return build({
-            clang: runClang,
-            runtime,
-            files,
-            sources: data.sources,
-            ...settings,
-            cache: buildCache,
-            headers,
-        });
+        return build({ clang: runClang, runtime, ...program, cache: buildCache, headers });
     });
     // Background work: a failure here shows, if it lasts, in the next build.
     queued(async () => {
@@ -175,19 +173,8 @@ async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
 // nearly as fast as the later ones.
 async function warmUp(compiler, data) {
     await buildAndKeepHeaders(compiler, data);
-    const files = filesOf(data);
-    await queued(() =>
-        build({
-            clang: compiler.runClang,
-            runtime: compiler.runtime,
-            files,
-            sources: data.sources,
-            standard: data.standard,
-            warnings: data.warnings,
-            debug: Boolean(data.debug),
-            headers,
-        }),
-    );
+    const { runClang, runtime } = compiler;
+    await queued(() => build({ clang: runClang, runtime, ...programOf(data), headers }));
 }
 
 self.onmessage = async ({ data }) => {

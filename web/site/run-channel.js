@@ -8,7 +8,7 @@
 // goes one way only.
 export const RUN = {
     // page -> worker
-    start: 'start', // the program to run: { name, wasm, clock, seed } (a prebuilt one: in its worker's address)
+    start: 'start', // a built program to run: { name, wasm, clock, seed }
     input: 'input', // { bytes }: one typed line
     endOfInput: 'end', // Ctrl+D on an empty line
     ack: 'ack', // { count }: bytes of output the page has shown

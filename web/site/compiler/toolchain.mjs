@@ -98,29 +98,14 @@ export function headerKey(includes, { standard, warnings, debug = false }) {
 // 20 GB copied, which took more than half of the time and up to gigabytes of memory until the
 // copies were collected. Standard output hands each piece over as it is.
 export async function precompile({ clang, includes, standard, warnings, debug = false }) {
-    const tree = { [HEADER_DIR]: { 'includes.h': includes } };
+    const run = runner(clang, { [HEADER_DIR]: { 'includes.h': includes } }, []);
     const pieces = [];
-    try {
-        await clang(
-            [
-                'clang++',
-                '-x',
-                'c++-header',
-                ...compileFlags({ standard, warnings, debug }),
-                ...PRECOMPILE_FLAGS,
-                HEADER,
-                '-o',
-                '-',
-            ],
-            tree,
-            { stdout: (bytes) => bytes && pieces.push(bytes.slice()), stderr: () => {} },
-        );
-        const header = concat(pieces);
-        return header.length > 0 ? header : null;
-    } catch (error) {
-        if (typeof error.code !== 'number') throw error;
-        return null;
-    }
+    const flags = [...compileFlags({ standard, warnings, debug }), ...PRECOMPILE_FLAGS];
+    const { out } = await run(['clang++', '-x', 'c++-header', ...flags, HEADER, '-o', '-'], {
+        output: pieces,
+    });
+    const header = concat(pieces);
+    return out && header.length > 0 ? header : null;
 }
 
 // A compile that failed over its precompiled header rather than its source: the header is
