@@ -49,6 +49,9 @@ mergeInto(LibraryManager.library, {
     },
 
     fd_write__deps: ['$demoIo'],
+    // The library's own fd_write flushes a buffer of its own at exit; this one keeps none (the
+    // C library's exit flushes its buffers through it).
+    fd_write__postset: '',
     fd_write: function (fd, iov, iovcnt, pnum) {
         if (fd !== 1 && fd !== 2) return 8; // EBADF: the programs touch no files
         var list = demoIo.buffers(iov, iovcnt);

@@ -17,7 +17,14 @@
         });
     }
 
+    // The program that the page's head started (start.js) cannot be talked to either: it stops,
+    // and its output does not show.
     function say(state, sentence) {
+        var early = window.demoEarlyStart;
+        if (early) {
+            early.worker.terminate();
+            early.preview.remove();
+        }
         view.setAttribute('data-state', state);
         view.querySelector('.status').textContent = sentence;
     }

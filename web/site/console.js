@@ -9,7 +9,18 @@ import { RUN } from './run-channel.js';
 import { t } from './texts.js';
 
 const NOTE = '\x1b[2;3m'; // the console's own notes: dim italics
+// How long the terminal waits for the preview of the first run's output, at most (ms).
+const PREVIEW_WAIT = 1000;
 const RECORD_LIMIT = 1024 * 1024; // bytes of each stream kept for the tests, at most
+
+const delay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// Resolves once the next frame is drawn, or after 100 ms in a page that draws none (one in the
+// background).
+const afterFrame = () =>
+    new Promise((resolve) => {
+        requestAnimationFrame(() => setTimeout(resolve));
+        setTimeout(resolve, 100);
+    });
 
 // ---- The session ---------------------------------------------------------------------------------
 
@@ -78,6 +89,7 @@ class Session {
         this.terminalReady = this.makeTerminal(xterm);
         this.terminalReady.catch((error) => {
             this.worker?.terminate();
+            this.preview?.remove();
             this.worker = null;
             this.setState('failed', t('console.failedToStart', { reason: error.message }));
         });
@@ -121,9 +133,17 @@ class Session {
         const bell = () => this.flashBell();
         this.renderers = { 1: new Renderer('', bell), 2: new Renderer(RED, bell) };
         this.editor = new LineEditor();
-        const { worker, events } = this.source.start();
+        const { worker, events, preview } = this.source.start();
         this.worker = worker;
-        this.setState('loading', t('console.status.loading'));
+        // As the preview of the first run says already, if it does.
+        const said = {
+            running: () => t('console.status.running'),
+            waiting: () => t('console.status.waiting'),
+            loading: () => t('console.status.loading'),
+        };
+        const state = preview?.state ?? 'loading';
+        this.setState(state, said[state]());
+        this.preview = preview ?? null;
         // In order, once the terminal is there to show them.
         const handle = (event) =>
             this.terminalReady.then(() => {
@@ -137,12 +157,22 @@ class Session {
             handle(event);
         };
         events.forEach(handle);
+        // The preview lies over the terminal until the terminal has drawn what came before.
+        if (preview)
+            this.terminalReady.then(() => this.show('', () => requestAnimationFrame(preview.remove)));
     }
 
     // ---- The terminal ----------------------------------------------------------------------------
 
     async makeTerminal(xterm) {
         const { Terminal } = await (xterm ?? import('./vendor/xterm.mjs'));
+        // Making the terminal keeps the page's thread busy for a while (some 50-100 ms). The
+        // program's first output shows sooner in the preview (preview.js): the terminal is made
+        // once that is drawn, or once the run waits or ends without output.
+        if (this.preview) {
+            await Promise.race([this.preview.settled, delay(PREVIEW_WAIT)]);
+            if (this.preview.state !== null) await afterFrame();
+        }
         // What xterm.js says to a screen reader, in the page's language.
         Terminal.strings.promptLabel = t('console.terminal.input');
         Terminal.strings.tooMuchOutput = t('console.terminal.tooMuchOutput');
@@ -220,7 +250,7 @@ class Session {
                 break;
             case RUN.reading:
                 this.record.reads += 1;
-                this.record.firstWaitAt ??= performance.now();
+                this.record.firstWaitAt ??= this.preview?.waitingAt ?? performance.now();
                 this.setState('waiting', t('console.status.waiting'));
                 break;
             case RUN.resumed:
@@ -234,7 +264,8 @@ class Session {
 
     output({ fd, bytes }) {
         const record = this.record;
-        record.firstOutputAt ??= performance.now();
+        // Output that the preview showed first showed then.
+        record.firstOutputAt ??= this.preview?.shownAt ?? performance.now();
         record.written += bytes.length;
         keep(fd === 2 ? record.err : record.out, bytes);
         const worker = this.worker;

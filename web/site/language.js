@@ -1,6 +1,7 @@
 // Runs first on every page, before anything else loads, in any browser: hence the JavaScript of
-// 2009. The site is written in English and in Hungarian, each page beside its twin in the other
-// language. The visitor's own choice (the switch on every page, which this keeps in the
+// 2009. The site's build puts it into the head of every page, so that nothing waits for its
+// download. The site is written in English and in Hungarian, each page beside its twin in the
+// other language. The visitor's own choice (the switch on every page, which this keeps in the
 // browser's storage) decides which one shows, else the browser's preferred languages: Hungarian
 // where it comes before English, English otherwise. A page in the other language gives way to
 // its twin, the query and the fragment (a shared edit, say) kept.

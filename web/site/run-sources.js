@@ -1,19 +1,13 @@
 // Run sources: what a console runs, or Compare. Each starts a worker that speaks the run channel
 // (run-channel.js), its program named in its address or in a start message, and says which of
-// its messages came before.
+// its messages came before (and, for the run that the page's head started, what of them shows
+// already).
 import { RUN } from './run-channel.js';
-
-// The address of a worker that runs `program` from `bin` as soon as it is loaded (see
-// run-emscripten-worker.js); `assets` is the address of the site's assets/.
-export function prebuiltWorkerUrl(assets, program, bin) {
-    const url = new URL('run-emscripten-worker.js', assets);
-    url.hash = new URLSearchParams({ program, bin }).toString();
-    return url;
-}
+import { prebuiltWorkerUrl } from './prebuilt-worker.js';
 
 // The view's program as Emscripten built it, from the site's bin/. With `early`, the first run
 // is the one that the page's head started (start.js), taken over with the messages that came
-// before; every later run starts a worker of its own.
+// before and the preview of its output (preview.js); every later run starts a worker of its own.
 export function prebuiltRun({ program, bin, early = false }) {
     let takeOver = early;
     return {
@@ -21,7 +15,7 @@ export function prebuiltRun({ program, bin, early = false }) {
             const handed = takeOver ? window.demoEarlyStart : null;
             takeOver = false;
             window.demoEarlyStart = null;
-            if (handed) return { worker: handed.worker, events: handed.events };
+            if (handed) return { worker: handed.worker, events: handed.events, preview: handed.preview };
             const worker = new Worker(prebuiltWorkerUrl(import.meta.url, program, bin));
             return { worker, events: [] };
         },

@@ -33,6 +33,7 @@ try {
 } catch (error) {
     // Nothing can be worded: the status line shows the browser's own reason.
     window.demoEarlyStart?.worker.terminate();
+    window.demoEarlyStart?.preview.remove();
     view.dataset.state = 'failed';
     view.querySelector('.status').textContent = error.message;
     throw error;

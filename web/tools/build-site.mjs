@@ -24,17 +24,18 @@ import { copy, filesUnder } from './files.mjs';
 import { isSource, programFiles } from './programs.mjs';
 import { addCompiler, isCompilerFile } from './site-compiler.mjs';
 import { LANGUAGES, writePages } from './site-pages.mjs';
-import { writeServiceWorker } from './site-worker.mjs';
+import { pagePolicy, writeServiceWorker } from './site-worker.mjs';
 
 export { isCompilerFile } from './site-compiler.mjs';
 
 const WEB = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
 
 // The page's own code, copied as it stands, but for these: the service worker's template (sw.js
-// is written last) and the entries that esbuild bundles, each into the same name under assets/.
+// is written last), the scripts that stand in the pages' heads (see headScripts) and the entries
+// that esbuild bundles, each into the same name under assets/.
+const IN_PAGES = ['language.js', 'start.js'];
 const BUNDLED = {
-    // Classic scripts, since a classic worker's importScripts and the head's early start need one.
-    'start.js': { format: 'iife' },
+    // A classic script, since a classic worker's importScripts needs one.
     'run-emscripten-worker.js': { format: 'iife' },
     // Third-party code behind one module of ours.
     'editor.js': { format: 'esm', minify: true },
@@ -87,7 +88,7 @@ function writeProgramSettings(programs, sourceDir, assets) {
 async function addCode(modulesDir, assets) {
     const siteSources = path.join(WEB, 'site');
     for (const file of filesUnder(siteSources)) {
-        if (file !== 'sw.js' && !(file in BUNDLED))
+        if (file !== 'sw.js' && !IN_PAGES.includes(file) && !(file in BUNDLED))
             copy(path.join(siteSources, file), path.join(assets, file));
     }
     const esbuild = createRequire(path.join(modulesDir, 'x.js'))('esbuild');
@@ -114,6 +115,27 @@ async function addCode(modulesDir, assets) {
     for (const [from, to] of Object.entries(vendor)) {
         copy(path.join(modulesDir, from), path.join(assets, 'vendor', to));
     }
+}
+
+// The scripts that stand in the pages' heads rather than in files of their own, so that nothing
+// waits for their download: language.js, which may lead to the page's twin before anything else
+// loads, and on a program's view start.js (bundled as a classic script), which starts the
+// program. With them, the pages' policy, which names them by their hashes.
+async function headScripts(modulesDir) {
+    const esbuild = createRequire(path.join(modulesDir, 'x.js'))('esbuild');
+    const bundled = await esbuild.build({
+        entryPoints: [path.join(WEB, 'site', 'start.js')],
+        nodePaths: [modulesDir],
+        absWorkingDir: WEB,
+        bundle: true,
+        format: 'iife',
+        legalComments: 'none',
+        write: false,
+        logLevel: 'warning',
+    });
+    const language = fs.readFileSync(path.join(WEB, 'site', 'language.js'), 'utf8');
+    const start = bundled.outputFiles[0].text;
+    return { language, start, policy: pagePolicy([language, start]) };
 }
 
 // Every language's texts, as the page loads them too.
@@ -144,7 +166,8 @@ export async function buildSite(settings, siteDir) {
             copy(path.join(settings.bin, program.name + ext), path.join(siteDir, 'bin', program.name + ext));
         }
     }
-    writePages(siteDir, { webDir: WEB, groups, programs, texts, hljs });
+    const heads = await headScripts(settings.modules);
+    writePages(siteDir, { webDir: WEB, groups, programs, texts, hljs, heads });
     await addCode(settings.modules, assets);
     await addCompiler(settings, assets);
     writeProgramSettings(programs, settings.source, assets);
@@ -153,6 +176,7 @@ export async function buildSite(settings, siteDir) {
         path.join(WEB, 'site', 'sw.js'),
         siteDir,
         filesUnder(siteDir).filter((f) => !isCompilerFile(f)),
+        heads.policy,
     );
 }
 

@@ -4,7 +4,6 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { escapeHtml, fillPart, readParts } from './templates.mjs';
-import { PAGE_POLICY } from './site-worker.mjs';
 
 export const LANGUAGES = [
     { lang: 'en', folder: '' },
@@ -19,12 +18,14 @@ export function readTemplates(webDir) {
     return { page: read('page.html'), index: read('index.html'), program: read('program.html') };
 }
 
-// What every page of one language needs: its texts, the way to the site's top, and the twin.
-function language({ lang, folder }, texts) {
+// What every page of one language needs: its texts, the way to the site's top, the twin, and
+// the scripts of its head (see writePages).
+function language({ lang, folder }, texts, heads) {
     const twin = LANGUAGES.find((other) => other.lang !== lang);
     return {
         lang,
         folder,
+        heads,
         texts: texts[lang],
         root: folder ? '../' : '',
         twinLang: twin.lang,
@@ -44,7 +45,8 @@ function page(templates, at, file, { title, body, first = '', scripts = '' }) {
     const twin = at.twinOf(file);
     const values = {
         lang: at.lang,
-        policy: PAGE_POLICY,
+        policy: at.heads.policy,
+        languageScript: at.heads.language,
         root: at.root,
         twin,
         twinLang: at.twinLang,
@@ -110,17 +112,29 @@ function programPage(templates, at, program, files, hljs) {
         title: `${program.name} - ${at.texts['page.siteTitle']}`,
         // The program starts downloading first: it takes longest; the terminal and the texts
         // come next.
-        first: fillPart(t, 'head', { root: at.root, name: program.name, lang: at.lang }) + '\n',
+        first:
+            fillPart(t, 'head', {
+                root: at.root,
+                name: program.name,
+                lang: at.lang,
+                startScript: at.heads.start,
+            }) + '\n',
         scripts: fillPart(t, 'scripts', { root: at.root }) + '\n',
         body,
     });
 }
 
-// Writes every page of every language into siteDir. programs: name -> { files }.
-export function writePages(siteDir, { webDir, groups, programs, texts, hljs }) {
+// Writes every page of every language into siteDir. programs: name -> { files }; heads: the
+// scripts that stand in the pages' heads, { language, start } (language.js on every page, start.js
+// on a program's view), and the pages' policy, which names them.
+export function writePages(siteDir, { webDir, groups, programs, texts, hljs, heads }) {
     const templates = readTemplates(webDir);
+    for (const [name, script] of Object.entries({ language: heads.language, start: heads.start })) {
+        // A page's parser would end the script at the first "</script".
+        if (/<\/script|<!--/i.test(script)) throw new Error(`${name}.js cannot stand in a page as it is`);
+    }
     for (const where of LANGUAGES) {
-        const at = language(where, texts);
+        const at = language(where, texts, heads);
         const dir = path.join(siteDir, where.folder);
         fs.mkdirSync(dir, { recursive: true });
         fs.writeFileSync(path.join(dir, 'index.html'), indexPage(templates, at, groups));

@@ -213,6 +213,36 @@ test('Ctrl+U erases the typed line, and Ctrl+C with text selected copies it inst
     await context.close();
 });
 
+test("the first output shows before the terminal is made, in the terminal's place and size, and the terminal takes it over", async () => {
+    const page = await h.newPage(session.browser);
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    await page.route('**/vendor/xterm.mjs', async (route) => {
+        await held;
+        await route.continue();
+    });
+    await page.goto(`${session.server.url}/Gyok.html`);
+    const preview = page.locator('#screen pre.preview');
+    await page.waitForFunction(() => document.querySelector('.status').textContent === 'Waiting for input');
+    assert.equal(await preview.textContent(), 'Gyokvonas\n A szam  : ');
+    assert.equal(await page.evaluate(() => window.demoConsole.terminal), undefined);
+    const box = await page.locator('#screen').boundingBox();
+    const released = await page.evaluate(() => performance.now());
+    release();
+    await page.waitForFunction(() => window.demoConsole.terminal && !document.querySelector('pre.preview'));
+    assert.deepEqual(await h.screen(page), ['Gyokvonas', ' A szam  : ']);
+    // The same place and size, to the pixel (the terminal rounds its cells' width).
+    const after = await page.locator('#screen').boundingBox();
+    for (const side of ['x', 'y', 'width', 'height']) assert.ok(Math.abs(after[side] - box[side]) < 1, side);
+    // The first output is when the preview showed it.
+    assert.ok((await page.evaluate(() => window.demoConsole.record.firstOutputAt)) < released);
+    await h.typeLine(page, '16');
+    assert.equal(await h.settle(page, 2), 'waiting');
+    assert.deepEqual((await h.screen(page)).slice(1), [' A szam  : 16', ' A gyoke : 4']);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
 test('a program that cannot be loaded says why, with Run again', async () => {
     const cases = [
         [

@@ -2,6 +2,7 @@
 // program cannot run at all (the browser lacks what it needs, the page's module cannot be
 // loaded), and a walk through it with the Tab key alone.
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -11,11 +12,14 @@ const session = h.useBrowser();
 
 const POLICY = /<meta http-equiv="Content-Security-Policy" content="([^"]+)">/;
 
+const hashOf = (text) => `'sha256-${crypto.createHash('sha256').update(text).digest('base64')}'`;
+
 test('every page has one policy, before anything it loads', () => {
     const pages = h.filesUnder(h.SITE).filter((f) => f.endsWith('.html'));
     // The index and every program's view, in English and in Hungarian (hu/).
     assert.equal(pages.length, 2 * (h.catalogue().length + 1));
     const policies = new Set();
+    const inPages = new Set(); // the hashes of the scripts that stand in the pages
     for (const page of pages) {
         const html = fs.readFileSync(path.join(h.SITE, page), 'utf8');
         const head = html.slice(0, html.indexOf('</head>'));
@@ -23,11 +27,17 @@ test('every page has one policy, before anything it loads', () => {
         const loads = head.search(/<(link|script)\b/);
         assert.ok(head.search(POLICY) < loads, `${page}: a policy after the first load misses it`);
         policies.add(head.match(POLICY)[1]);
+        for (const [, text] of html.matchAll(/<script\b(?![^>]*\bsrc=)[^>]*>([^]*?)<\/script>/g))
+            inPages.add(hashOf(text));
     }
     assert.equal(policies.size, 1);
     const [policy] = policies;
-    // Nothing may run that is not a file of the site, and nothing reaches another host.
-    assert.match(policy, /(^|; )script-src 'self'(;|$)/);
+    // Nothing may run that is not a file of the site or a script of its pages, named by its
+    // hash, and nothing reaches another host.
+    const scripts = /(?:^|; )script-src ([^;]*)/.exec(policy)[1].split(' ');
+    assert.equal(scripts[0], "'self'");
+    assert.deepEqual(new Set(scripts.slice(1)), inPages);
+    assert.equal(inPages.size, 2); // language.js on every page, start.js on the views
     assert.match(policy, /(^|; )default-src 'self'(;|$)/);
     assert.doesNotMatch(policy, /unsafe-eval|\*|https?:/);
 });
