@@ -69,22 +69,24 @@ async function buildToOutput(page, { change = true } = {}) {
     return page.evaluate((t) => window.demoConsole.record.firstOutputAt - t, started);
 }
 
-// The highest peak resident memory (VmHWM) among Chromium's renderer processes, in which the
-// page and its workers run (the compiler's worker included); Linux only. Read every 100 ms while
-// the benchmark runs (watchMemory), so that a page closed before the end counts too.
-function peakRendererMemory() {
-    let peak = 0;
+// Chromium's renderer processes, in which the page and its workers run (the compiler's worker
+// included), each with its peak resident memory (VmHWM) and its resident memory now that is its
+// own (anonymous and shared memory: RssAnon + RssShmem, without the pages of Chromium's own
+// files, which every process of the browser shares); Linux only.
+function rendererMemory() {
+    const processes = [];
     for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
         try {
             const cmdline = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
             if (!cmdline.includes('--type=renderer')) continue;
-            const hwm = /VmHWM:\s+(\d+) kB/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
-            if (hwm) peak = Math.max(peak, Number(hwm[1]) * 1024);
+            const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
+            const kB = (name) => Number(new RegExp(`${name}:\\s+(\\d+) kB`).exec(status)?.[1] ?? 0) * 1024;
+            processes.push({ hwm: kB('VmHWM'), own: kB('RssAnon') + kB('RssShmem') });
         } catch {
             // a process that ended meanwhile
         }
     }
-    return peak;
+    return processes;
 }
 
 const seconds = (ms) => `${(ms / 1000).toFixed(1)} s`;
@@ -118,8 +120,16 @@ function nativeBuild(name) {
     return median(times);
 }
 
+// Read every 100 ms while the benchmark runs, so that a page closed before the end counts too:
+// the highest peak of any renderer, and the most memory of its own that one held at a reading.
 let peak = 0;
-const watchMemory = setInterval(() => (peak = Math.max(peak, peakRendererMemory())), 100);
+let ownPeak = 0;
+const watchMemory = setInterval(() => {
+    for (const { hwm, own } of rendererMemory()) {
+        peak = Math.max(peak, hwm);
+        ownPeak = Math.max(ownPeak, own);
+    }
+}, 100);
 
 const first = await open(SMALL);
 const load = await buildToOutput(first);
@@ -163,6 +173,7 @@ console.log(`| What | Measured |
 | Build with nothing changed: the last build run again | ${Math.round(unchanged)} ms |
 | A second page of ${SMALL}, its first build ${EDITING / 1000} s after Edit | median ${seconds(median(second))} of 3 (${second.map(seconds).join(', ')}), ${ratio(median(second), median(small))} of a page that has the compiler |
 | Peak resident memory of a renderer process (a page and its workers), during all of the above | ${(peak / 2 ** 20).toFixed(0)} MiB |
+| The same, of its own: without the pages of Chromium's files that all its processes share | ${(ownPeak / 2 ** 20).toFixed(0)} MiB |
 | A second program: compiler files fetched | ${secondProgramRequests} |
 | A second visit: compiler files fetched | ${again.compilerRequests} |`);
 await browser.close();

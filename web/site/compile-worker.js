@@ -6,7 +6,14 @@
 // After a build, while the learner reads its output, the worker makes the precompiled header of
 // each source's leading #include lines (see toolchain.mjs) and keeps it in the same cache: the
 // next build, in this page or in the next, then parses none of the library's headers.
-import { build, createBuildCache, headerKey, leadingIncludes, precompile } from './compiler/toolchain.mjs';
+import {
+    build,
+    createBuildCache,
+    headerKey,
+    keepingDriverCommands,
+    leadingIncludes,
+    precompile,
+} from './compiler/toolchain.mjs';
 import { BUILD, BUILT, FAILED, LOADED, PREPARE, PROGRESS, filesOf } from './compiler-messages.js';
 
 const CLANG = new URL('compiler/clang/', import.meta.url);
@@ -77,14 +84,11 @@ async function load(quiet) {
     // No cache where the browser refuses one (a page that is not https or localhost).
     const cache = await self.caches?.open(`clang-${list.version}`).catch(() => null);
     serveCompressed(list, cache, (p) => quiet || postMessage({ type: PROGRESS, ...p }));
-    const [{ runClang }, runtime] = await Promise.all([
-        import(new URL('bundle.js', CLANG).href),
-        loadRuntime(),
-    ]);
+    const [compiler, runtime] = await Promise.all([import(new URL('bundle.js', CLANG).href), loadRuntime()]);
     // With no arguments, the compiler fetches its files and runs nothing.
-    await runClang(null, {}, { fetchProgress: () => {} });
+    await compiler.runClang(null, {}, { fetchProgress: () => {} });
     if (!quiet) postMessage({ type: LOADED });
-    return { runClang, runtime, cache };
+    return { runClang: keepingDriverCommands(compiler), runtime, cache };
 }
 
 // ---- Precompiled headers -----------------------------------------------------------------------

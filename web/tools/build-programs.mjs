@@ -9,7 +9,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { build } from '../site/compiler/toolchain.mjs';
+import { build, keepingDriverCommands } from '../site/compiler/toolchain.mjs';
 import { isSource, programFiles } from './programs.mjs';
 import { loadRuntime } from './runtime.mjs';
 
@@ -34,8 +34,9 @@ async function compiler() {
     if (!runClang) {
         const started = performance.now();
         const bundle = path.join(nodeModules, '@yowasp/clang/gen/bundle.js');
-        ({ runClang } = await import(pathToFileURL(bundle).href));
-        await runClang(null, {}, { fetchProgress: () => {} });
+        const loaded = await import(pathToFileURL(bundle).href);
+        await loaded.runClang(null, {}, { fetchProgress: () => {} });
+        runClang = keepingDriverCommands(loaded); // as the page runs it
         console.log(`compiler loaded in ${seconds(started)} s`);
     }
     return runClang;

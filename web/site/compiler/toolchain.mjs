@@ -54,6 +54,78 @@ export const LINK_FLAGS = [
 // A build to step through keeps the runtime's call to the page at each step (step_hook.c).
 const STEP_EXPORT = '-Wl,--export=demos_step_keep';
 
+// ---- The driver's commands -------------------------------------------------------------------
+// Each run of clang++ in @yowasp/clang is two runs of the compiler: the driver with -### first,
+// which prints the commands that it would run (the compiler proper, or the linker), then each of
+// them; every run starts the whole compiler anew (its memory, LLVM's start-up). The commands of
+// the same arguments are the same every time, so they are kept: a build after a change runs the
+// driver no more. The driver's output is read as the package reads it; where it is anything but
+// the plain list of commands (a message, an error), the arguments go to runClang as they stand,
+// which says what the driver said.
+
+// The commands in the output of clang++ -###, or null where it is not that alone.
+function driverCommands(output) {
+    const header = /^(clang|Target:|Thread model:|InstalledDir:|Build config:)/;
+    const lines = output.split('\n');
+    let at = 0;
+    while (at < lines.length && header.test(lines[at])) at++;
+    const commands = [];
+    for (; at < lines.length; at++) {
+        const line = lines[at];
+        if (line === ' (in-process)') continue;
+        if (line === '') return commands.length > 0 ? commands : null;
+        if (!line.startsWith(' "')) return null;
+        const command = Array.from(line.matchAll(/ (?:([^ "]+)|"((?:[^"\\$]|\\["\\$])+)")/g), (match) =>
+            match[1] !== undefined ? match[1] : match[2].replaceAll(/\\["$\\]/g, (m) => m[1]),
+        );
+        if (command[0] === '') command.shift();
+        commands.push(command);
+    }
+    return null;
+}
+
+// runClang's equivalent (the same arguments, files, options and results) that runs the driver
+// only for arguments it has not seen. runLLVM runs one command of the package's tools; `limit`
+// is how many lists of commands are kept.
+export function keepingDriverCommands({ runClang, runLLVM }, limit = 64) {
+    const kept = new Map(); // JSON of the arguments -> the commands
+    async function commandsOf(args, files) {
+        const key = JSON.stringify(args);
+        if (kept.has(key)) return kept.get(key);
+        const chunks = [];
+        const keep = (bytes) => bytes && chunks.push(bytes.slice());
+        const [driver, ...rest] = args;
+        try {
+            await runLLVM([driver, '-###', ...rest], files, { stdout: keep, stderr: keep });
+        } catch (error) {
+            if (typeof error.code !== 'number') throw error;
+            return null; // runClang says why
+        }
+        const commands = driverCommands(new TextDecoder().decode(concat(chunks)));
+        if (commands) {
+            kept.set(key, commands);
+            if (kept.size > limit) kept.delete(kept.keys().next().value);
+        }
+        return commands;
+    }
+    return async (args, files = {}, options = {}) => {
+        if (args === null) return runClang(args, files, options);
+        const commands = await commandsOf(args, files);
+        if (!commands) return runClang(args, files, options);
+        let tree = files;
+        for (const command of commands) {
+            try {
+                tree = await runLLVM(command, tree, options);
+            } catch (error) {
+                if (error.files) delete error.files.tmp;
+                throw error;
+            }
+        }
+        delete tree.tmp;
+        return tree;
+    };
+}
+
 // ---- Precompiled headers ---------------------------------------------------------------------
 // Nearly all of a build's time goes to parsing the library's headers. A source that begins with
 // #include <...> lines (blank lines and // comments aside) is compiled with a precompiled header

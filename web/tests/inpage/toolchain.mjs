@@ -4,12 +4,13 @@
 // DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception runtime.
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { keepingDriverCommands } from '../../site/compiler/toolchain.mjs';
 import { loadRuntime } from '../../tools/runtime.mjs';
 
-// Resolves to { clang (runClang of @yowasp/clang, loaded), runtime }.
+// Resolves to { clang (runClang of @yowasp/clang, loaded, as the page runs it), runtime }.
 export async function loadToolchain() {
     const bundle = path.join(process.env.DEMO_NODE_MODULES, '@yowasp/clang/gen/bundle.js');
-    const { runClang } = await import(pathToFileURL(bundle).href);
-    await runClang(null, {}, { fetchProgress: () => {} }); // loads the compiler, quietly
-    return { clang: runClang, runtime: loadRuntime(process.env.DEMO_RUNTIME) };
+    const compiler = await import(pathToFileURL(bundle).href);
+    await compiler.runClang(null, {}, { fetchProgress: () => {} }); // loads the compiler, quietly
+    return { clang: keepingDriverCommands(compiler), runtime: loadRuntime(process.env.DEMO_RUNTIME) };
 }
