@@ -139,7 +139,10 @@ export function createPreview(worker, findScreen = () => document.getElementById
         if (data?.type !== RUN.output || !renderers[data.fd]) return;
         const more = text.add(renderers[data.fd].write(data.bytes));
         show();
-        if (!more) worker.removeEventListener('message', received);
+        if (more) return;
+        // The rest needs the terminal: it is made now, even if nothing shows here.
+        worker.removeEventListener('message', received);
+        settle();
     }
 
     function remove() {
