@@ -91,19 +91,8 @@ async function addCode(modulesDir, assets) {
         if (file !== 'sw.js' && !IN_PAGES.includes(file) && !(file in BUNDLED))
             copy(path.join(siteSources, file), path.join(assets, file));
     }
-    const esbuild = createRequire(path.join(modulesDir, 'x.js'))('esbuild');
     for (const [entry, options] of Object.entries(BUNDLED)) {
-        await esbuild.build({
-            entryPoints: [path.join(siteSources, entry)],
-            nodePaths: [modulesDir],
-            // Paths in the bundles' comments are named from here, wherever the build runs.
-            absWorkingDir: WEB,
-            bundle: true,
-            legalComments: 'none',
-            outfile: path.join(assets, entry),
-            logLevel: 'warning',
-            ...options,
-        });
+        await bundle(modulesDir, entry, { outfile: path.join(assets, entry), ...options });
     }
     const vendor = {
         '@xterm/xterm/css/xterm.css': 'xterm.css',
@@ -117,22 +106,27 @@ async function addCode(modulesDir, assets) {
     }
 }
 
+// Bundles the page's code from `entry` (a file of web/site/) with esbuild, with `options`.
+function bundle(modulesDir, entry, options) {
+    const esbuild = createRequire(path.join(modulesDir, 'x.js'))('esbuild');
+    return esbuild.build({
+        entryPoints: [path.join(WEB, 'site', entry)],
+        nodePaths: [modulesDir],
+        // Paths in the bundles' comments are named from here, wherever the build runs.
+        absWorkingDir: WEB,
+        bundle: true,
+        legalComments: 'none',
+        logLevel: 'warning',
+        ...options,
+    });
+}
+
 // The scripts that stand in the pages' heads rather than in files of their own, so that nothing
 // waits for their download: language.js, which may lead to the page's twin before anything else
 // loads, and on a program's view start.js (bundled as a classic script), which starts the
 // program. With them, the pages' policy, which names them by their hashes.
 async function headScripts(modulesDir) {
-    const esbuild = createRequire(path.join(modulesDir, 'x.js'))('esbuild');
-    const bundled = await esbuild.build({
-        entryPoints: [path.join(WEB, 'site', 'start.js')],
-        nodePaths: [modulesDir],
-        absWorkingDir: WEB,
-        bundle: true,
-        format: 'iife',
-        legalComments: 'none',
-        write: false,
-        logLevel: 'warning',
-    });
+    const bundled = await bundle(modulesDir, 'start.js', { format: 'iife', write: false });
     const language = fs.readFileSync(path.join(WEB, 'site', 'language.js'), 'utf8');
     const start = bundled.outputFiles[0].text;
     return { language, start, policy: pagePolicy([language, start]) };
