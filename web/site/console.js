@@ -168,7 +168,8 @@ class Session {
         const { Terminal } = await (xterm ?? import('./vendor/xterm.mjs'));
         // Making the terminal keeps the page's thread busy for a while (some 50-100 ms). The
         // program's first output shows sooner in the preview (preview.js): the terminal is made
-        // once that is drawn, or once the run waits or ends without output.
+        // once that is drawn, or once the run waits or ends without output. (The first run has
+        // started by now: the view runs it right after making the console, before this await.)
         if (this.preview) {
             await Promise.race([this.preview.settled, delay(PREVIEW_WAIT)]);
             if (this.preview.state !== null) await afterFrame();
