@@ -5,7 +5,7 @@
 // whose worker fetches and compiles the same program's .wasm and posts one message. Prints a
 // Markdown table. The paths may be relative.
 //
-//   DEMO_SITE=... DEMO_SOURCE=... DEMO_NODE_MODULES=... node web/benchmarks/page-benchmark.mjs [runs]
+//   DEMO_SITE=... DEMO_SOURCE=... DEMO_NODE_MODULES=... node web/benchmarks/page-benchmark.mjs [runs] [program...]
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -24,7 +24,7 @@ function compressedSize(url) {
 const kb = (n) => (n / 1024).toFixed(0);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The floor's page and worker, answered by the benchmark itself at paths the site does not use.
+// The floor's page and worker, at paths the site does not use.
 const FLOOR_PAGE = `<!doctype html><script>
 const worker = new Worker('__floor-worker.js?' + location.hash.slice(1));
 worker.onmessage = () => (window.floorAt = performance.now());
@@ -34,12 +34,6 @@ const FLOOR_WORKER = `WebAssembly.compileStreaming(fetch('bin/' + location.searc
 
 async function floor(name) {
     const context = await browser.newContext({ serviceWorkers: 'block' });
-    await context.route('**/__floor.html', (route) =>
-        route.fulfill({ body: FLOOR_PAGE, contentType: 'text/html' }),
-    );
-    await context.route('**/__floor-worker.js*', (route) =>
-        route.fulfill({ body: FLOOR_WORKER, contentType: 'text/javascript' }),
-    );
     const page = await context.newPage();
     await page.goto(`${server.url}/__floor.html#${name}`);
     await page.waitForFunction(() => window.floorAt, null, { timeout: 30000 });
@@ -48,10 +42,15 @@ async function floor(name) {
     return at;
 }
 
-const server = await h.serve();
+// Both served by one static server, in a process of its own.
+const server = await h.serveApart(h.SITE, {
+    '/__floor.html': { body: FLOOR_PAGE, type: 'text/html' },
+    '/__floor-worker.js': { body: FLOOR_WORKER, type: 'text/javascript' },
+});
 const browser = await h.launch();
 const rows = [];
-for (const { name } of h.catalogue()) {
+const only = process.argv.slice(3);
+for (const { name } of h.catalogue().filter((p) => only.length === 0 || only.includes(p.name))) {
     const times = [];
     const floors = [];
     let total = 0;
@@ -88,7 +87,7 @@ await browser.close();
 server.close();
 
 console.log(
-    `| Program | Download (KiB, gzip) | of it the program (.js + .wasm) | First output (ms, median of ${runs}) | Floor (ms) | Ratio |`,
+    `| Program | Download (KiB, gzip) | of it the program (its worker script + .wasm) | First output (ms, median of ${runs}) | Floor (ms) | Ratio |`,
 );
 console.log('|---|---:|---:|---:|---:|---:|');
 for (const r of rows) {

@@ -140,9 +140,11 @@ class Session {
             running: () => t('console.status.running'),
             waiting: () => t('console.status.waiting'),
             loading: () => t('console.status.loading'),
+            // The end, which the console says again once the terminal shows it.
+            exited: () => this.status.textContent,
         };
         const state = preview?.state ?? 'loading';
-        this.setState(state, said[state]());
+        this.setState(state === 'exited' ? 'running' : state, said[state]());
         this.preview = preview ?? null;
         // In order, once the terminal is there to show them.
         const handle = (event) =>
@@ -279,7 +281,7 @@ class Session {
     // Ends the run: the program is gone, and the screen and the status say how it ended.
     end(how) {
         if (this.worker === null) return;
-        this.record.endedAt = performance.now();
+        this.record.endedAt = this.preview?.exitedAt ?? performance.now();
         this.record.end = how;
         if (how.how === 'exit') this.record.exitCode = how.code;
         // A run source that keeps its worker (a stepped run's recording) ends it itself.

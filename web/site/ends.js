@@ -1,12 +1,8 @@
 // How the console names the end of a run: the note on the screen and the view's state.
+import { exitCodeText } from './exit-code.js';
 import { t } from './texts.js';
 
-// The code a program gave, and the one a shell reports where that differs: "-1 (255)". Plain
-// digits in every language: a code is no quantity to format.
-export function exitCodeText(code) {
-    const shell = code & 0xff;
-    return shell === code ? String(code) : `${code} (${shell})`;
-}
+export { exitCodeText };
 
 // Why a run ended, worded, or '' where nothing says why. A worker names what the browser lacks
 // (`lacks`) rather than wording it, since it has no texts; any other reason is technical (a

@@ -5,6 +5,7 @@
 // shown: text, line ends, tabs and the colours of the console's renderer (render.js). Anything
 // else (a carriage return or backspace, more lines or columns than the screen has) ends the
 // preview where it is, and the terminal shows all of it once it is there.
+import { exitCodeText } from './exit-code.js';
 import { Renderer, RED, SPECIAL, PLAIN } from './render.js';
 import { RUN } from './run-channel.js';
 
@@ -78,9 +79,9 @@ export class PreviewText {
 // The preview of a run whose worker is `worker`, in the element that the page's `screen` will
 // hold the terminal in, once the page has it. Its `shownAt` is when the first output showed, and
 // `settled` resolves then, or when the run waits for input or ends before it wrote anything;
-// `waitingAt` is when it first waited. The status line says that the program runs or waits
-// (`state`), in the words that the page's template gives it. remove() takes the preview away
-// (once the terminal shows the same).
+// `waitingAt` is when it first waited, `exitedAt` when it ended with an exit code. The status
+// line says that the program runs, waits or ended so (`state`), in the words that the page's
+// template gives it. remove() takes the preview away (once the terminal shows the same).
 export function createPreview(worker, findScreen = () => document.getElementById('screen')) {
     const renderers = { 1: new Renderer(''), 2: new Renderer(RED) };
     const text = new PreviewText();
@@ -90,15 +91,16 @@ export function createPreview(worker, findScreen = () => document.getElementById
     const preview = {
         shownAt: null,
         waitingAt: null,
+        exitedAt: null,
         state: null,
         settled: new Promise((resolve) => (settle = resolve)),
         remove,
     };
 
-    function say(state) {
+    function say(state, code = '') {
         const status = document.querySelector('main.program .status');
         if (removed || !status?.dataset[state]) return;
-        status.textContent = status.dataset[state];
+        status.textContent = status.dataset[state].replace('{code}', code);
         preview.state = state;
     }
 
@@ -134,6 +136,10 @@ export function createPreview(worker, findScreen = () => document.getElementById
         if (data?.type === RUN.reading && preview.waitingAt === null) {
             preview.waitingAt = performance.now();
             say('waiting');
+        }
+        if (data?.type === RUN.ended && data.how === 'exit' && preview.exitedAt === null) {
+            preview.exitedAt = performance.now();
+            say('exited', exitCodeText(data.code));
         }
         if (data?.type === RUN.reading || data?.type === RUN.ended) settle();
         if (data?.type !== RUN.output || !renderers[data.fd]) return;

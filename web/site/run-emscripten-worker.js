@@ -2,8 +2,9 @@
 // the path: a return from main, exit at any depth, abort, a trap, an exception that leaves main,
 // or a program that cannot be loaded. It speaks to the page through the run channel; the
 // program's reads and writes reach the channel through console_io.js (the Module.demo* calls).
-// The site bundles it into a classic worker script, since the program's loader is one, taken
-// in with importScripts.
+// The site's build puts it, bundled as a classic script, in front of each program's loader (the
+// Emscripten build's <name>.js) in a worker script of the program's own, bin/<name>.worker.js:
+// the worker fetches the program's .wasm first, and its loader needs no download of its own.
 import { RUN, createRunChannel, failure } from './run-channel.js';
 
 const channel = createRunChannel((message, transfer = []) => postMessage(message, transfer));
@@ -24,9 +25,10 @@ function ending(error) {
 }
 
 // The program's module, compiled as it downloads.
-async function compile(program, bin) {
-    const response = await fetch(bin + program + '.wasm');
-    if (!response.ok) throw new Error(`${program}.wasm: ${response.status} ${response.statusText}`);
+async function compile(wasm) {
+    const response = await fetch(wasm);
+    const name = wasm.slice(wasm.lastIndexOf('/') + 1);
+    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
     const type = response.headers.get('Content-Type') || '';
     // Compiling as the bytes arrive needs the server to name the type.
     if (type.startsWith('application/wasm')) return WebAssembly.compileStreaming(response);
@@ -60,9 +62,11 @@ function runMain() {
     }
 }
 
-// Fetches and compiles the program while its loader downloads, then starts its main.
-function start(program, bin) {
-    const compiled = compile(program, bin);
+// Fetches and compiles the program while its loader (demoProgramLoader, which the site's build
+// puts behind this code in the program's worker script) sets up its runtime; the runtime then
+// asks for the compiled module, and starts main once it has it.
+function start(wasm) {
+    const compiled = compile(wasm);
     compiled.catch(() => {}); // reported below, once the loader asks for it
     self.Module = {
         demoWrite: channel.writeSome,
@@ -82,7 +86,7 @@ function start(program, bin) {
         noInitialRun: true,
         onRuntimeInitialized: runMain,
     };
-    importScripts(bin + program + '.js');
+    self.demoProgramLoader(self.Module);
 }
 
 // Whatever escapes the runtime ends the run with its reason.
@@ -97,12 +101,11 @@ self.addEventListener('unhandledrejection', (event) => {
 
 self.onmessage = ({ data: message }) => channel.receive(message);
 
-// The worker's address names its program (prebuiltWorkerUrl), which starts as soon as the worker
-// is loaded: a start message would come only when the page's thread is free to hand it over,
-// which, while the page is still loading its scripts, is late.
+// The program starts as soon as the worker is loaded: a start message would come only when the
+// page's thread is free to hand it over, which, while the page is still loading, is late. Its
+// .wasm stands beside this script: bin/<name>.worker.js runs bin/<name>.wasm.
 try {
-    const named = new URLSearchParams(location.hash.slice(1));
-    start(named.get('program'), named.get('bin'));
+    start(new URL(location.pathname.replace(/\.worker\.js$/, '.wasm'), location.href).href);
 } catch (error) {
     channel.report(failure(error));
 }

@@ -16,7 +16,7 @@ export function prebuiltRun({ program, bin, early = false }) {
             takeOver = false;
             window.demoEarlyStart = null;
             if (handed) return { worker: handed.worker, events: handed.events, preview: handed.preview };
-            const worker = new Worker(prebuiltWorkerUrl(import.meta.url, program, bin));
+            const worker = new Worker(prebuiltWorkerUrl(program, bin));
             return { worker, events: [] };
         },
     };

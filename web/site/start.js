@@ -13,9 +13,8 @@ import { createPreview } from './preview.js';
     var early = { events: [] };
     try {
         // The script stands in the page itself: it names the way to the site's assets/.
-        var assets = new URL(script.dataset.assets, document.baseURI).href;
-        var bin = new URL('../bin/', assets).href;
-        early.worker = new Worker(prebuiltWorkerUrl(assets, script.dataset.program, bin));
+        var bin = new URL('../bin/', new URL(script.dataset.assets, document.baseURI)).href;
+        early.worker = new Worker(prebuiltWorkerUrl(script.dataset.program, bin));
     } catch (error) {
         return; // the console tries again, and says why it cannot
     }

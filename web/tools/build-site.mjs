@@ -31,12 +31,12 @@ export { isCompilerFile } from './site-compiler.mjs';
 const WEB = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
 
 // The page's own code, copied as it stands, but for these: the service worker's template (sw.js
-// is written last), the scripts that stand in the pages' heads (see headScripts) and the entries
-// that esbuild bundles, each into the same name under assets/.
+// is written last), the scripts that stand in the pages' heads (see headScripts), the worker's
+// code that stands in each program's worker script (see programWorkerCode) and the entries that
+// esbuild bundles, each into the same name under assets/.
 const IN_PAGES = ['language.js', 'start.js'];
+const IN_PROGRAMS = ['run-emscripten-worker.js'];
 const BUNDLED = {
-    // A classic script, since a classic worker's importScripts needs one.
-    'run-emscripten-worker.js': { format: 'iife' },
     // Third-party code behind one module of ours.
     'editor.js': { format: 'esm', minify: true },
     'vendor/xterm.mjs': { format: 'esm', minify: true },
@@ -88,7 +88,7 @@ function writeProgramSettings(programs, sourceDir, assets) {
 async function addCode(modulesDir, assets) {
     const siteSources = path.join(WEB, 'site');
     for (const file of filesUnder(siteSources)) {
-        if (file !== 'sw.js' && !IN_PAGES.includes(file) && !(file in BUNDLED))
+        if (file !== 'sw.js' && !IN_PAGES.includes(file) && !IN_PROGRAMS.includes(file) && !(file in BUNDLED))
             copy(path.join(siteSources, file), path.join(assets, file));
     }
     for (const [entry, options] of Object.entries(BUNDLED)) {
@@ -132,6 +132,23 @@ async function headScripts(modulesDir) {
     return { language, start, policy: pagePolicy([language, start]) };
 }
 
+// The code of a program's worker (run-emscripten-worker.js), bundled as a classic script, which
+// programWorker() puts in front of the program's loader.
+export async function programWorkerCode(modulesDir) {
+    const bundled = await bundle(modulesDir, 'run-emscripten-worker.js', { format: 'iife', write: false });
+    return bundled.outputFiles[0].text;
+}
+
+// A program's worker script, bin/<name>.worker.js: the worker's code, which starts the download of
+// the program's .wasm, sets up the Module object and then runs the program's loader, which stands
+// behind it in the same script, as a function given that object: one download, and the loader,
+// which the browser compiles only once it runs, does not hold up the .wasm's download.
+export const programWorker = (code, loader) => `${code}
+function demoProgramLoader(Module) {
+${loader}
+}
+`;
+
 // Every language's texts, as the page loads them too.
 function readTexts() {
     const read = (lang) =>
@@ -153,12 +170,16 @@ export async function buildSite(settings, siteDir) {
 
     fs.rmSync(siteDir, { recursive: true, force: true });
     fs.mkdirSync(siteDir, { recursive: true });
+    const workerCode = await programWorkerCode(settings.modules);
     for (const program of groups.flatMap((g) => g.programs)) {
         if (!programs.has(program.name))
             throw new Error(`${program.name}: in the README's catalogue, but not in the build`);
-        for (const ext of ['.js', '.wasm']) {
-            copy(path.join(settings.bin, program.name + ext), path.join(siteDir, 'bin', program.name + ext));
-        }
+        const built = (ext) => path.join(settings.bin, program.name + ext);
+        copy(built('.wasm'), path.join(siteDir, 'bin', program.name + '.wasm'));
+        fs.writeFileSync(
+            path.join(siteDir, 'bin', program.name + '.worker.js'),
+            programWorker(workerCode, fs.readFileSync(built('.js'), 'utf8')),
+        );
     }
     const heads = await headScripts(settings.modules);
     writePages(siteDir, { webDir: WEB, groups, programs, texts, hljs, heads });

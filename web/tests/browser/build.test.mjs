@@ -81,10 +81,10 @@ test("the site's version changes with any file's contents, and only then", () =>
     assert.equal(again.version, first.version, 'the same files, the same version');
     // The same programs but one, whose script differs by a comment at its end.
     const binDir = path.join(scratch, 'bin');
-    fs.cpSync(path.join(h.SITE, 'bin'), binDir, { recursive: true });
+    fs.cpSync(h.builtPrograms(), binDir, { recursive: true });
     fs.appendFileSync(path.join(binDir, 'Gyok.js'), '\n// another build\n');
     const changed = build(path.join(scratch, 'changed'), { binDir });
     assert.notEqual(changed.version, first.version);
     const differ = Object.keys(first.files).filter((f) => first.files[f] !== changed.files[f]);
-    assert.deepEqual(differ, ['bin/Gyok.js']);
+    assert.deepEqual(differ, ['bin/Gyok.worker.js']);
 });

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { spawn } from 'node:child_process';
 import { test } from 'node:test';
+import { programWorker, programWorkerCode } from '../../tools/build-site.mjs';
 import * as h from './harness.mjs';
 
 const FIXTURES = process.env.DEMO_FIXTURES;
@@ -27,17 +28,22 @@ async function open(program, options = {}) {
     return page;
 }
 
-// Opens a program's view whose program files are a test fixture's.
+// Opens a program's view whose program is a test fixture, in a worker script made as the site
+// makes a program's.
+let workerCode;
 async function openFixture(fixture, options = {}) {
+    workerCode ??= await programWorkerCode(h.MODULES);
     const page = await h.newPage(session.browser, options);
-    for (const ext of ['.js', '.wasm']) {
-        await page.route(`**/bin/Gyok${ext}`, (route) =>
-            route.fulfill({
-                body: fs.readFileSync(path.join(FIXTURES, fixture + ext)),
-                contentType: ext === '.js' ? 'text/javascript' : 'application/wasm',
-            }),
-        );
-    }
+    const loader = fs.readFileSync(path.join(FIXTURES, `${fixture}.js`), 'utf8');
+    await page.route('**/bin/Gyok.worker.js', (route) =>
+        route.fulfill({ body: programWorker(workerCode, loader), contentType: 'text/javascript' }),
+    );
+    await page.route('**/bin/Gyok.wasm', (route) =>
+        route.fulfill({
+            body: fs.readFileSync(path.join(FIXTURES, `${fixture}.wasm`)),
+            contentType: 'application/wasm',
+        }),
+    );
     await page.goto(`${session.server.url}/Gyok.html`);
     return page;
 }
@@ -239,6 +245,32 @@ test("the first output shows before the terminal is made, in the terminal's plac
     await h.typeLine(page, '16');
     assert.equal(await h.settle(page, 2), 'waiting');
     assert.deepEqual((await h.screen(page)).slice(1), [' A szam  : 16', ' A gyoke : 4']);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
+test('a program that ends before the terminal is made, writing nothing, says so in the status line at once', async () => {
+    const page = await h.newPage(session.browser);
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    await page.route('**/vendor/xterm.mjs', async (route) => {
+        await held;
+        await route.continue();
+    });
+    await page.goto(`${session.server.url}/angle_units_demo.html`);
+    await page.waitForFunction(
+        () => document.querySelector('.status').textContent === 'Ended with exit code 0',
+    );
+    assert.equal(await page.evaluate(() => window.demoConsole.terminal), undefined);
+    assert.equal(await page.locator('#screen pre.preview').count(), 0);
+    const released = await page.evaluate(() => performance.now());
+    release();
+    assert.equal(await h.settle(page, 1), 'ended');
+    assert.deepEqual(await h.screen(page), ['[Ended with exit code 0]']);
+    assert.equal(await page.locator('.status').textContent(), 'Ended with exit code 0');
+    assert.ok(await page.getByRole('button', { name: 'Run again' }).isVisible());
+    // The end showed when the status line said it.
+    assert.ok((await page.evaluate(() => window.demoConsole.record.endedAt)) < released);
     assert.deepEqual(page.problems, []);
     await page.close();
 });

@@ -38,9 +38,15 @@ const TYPES = {
     '.png': 'image/png',
 };
 
-export function serve(root = SITE) {
+// `extra` answers some more paths, not in the site: path -> { body, type }.
+export function serve(root = SITE, extra = {}) {
     const server = http.createServer((request, response) => {
         const url = new URL(request.url, 'http://localhost');
+        if (Object.hasOwn(extra, url.pathname)) {
+            const { body, type } = extra[url.pathname];
+            response.writeHead(200, { 'Content-Type': type }).end(body);
+            return;
+        }
         let file = path.join(root, decodeURIComponent(url.pathname));
         if (!file.startsWith(root)) file = root; // no way out of the site
         if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
@@ -62,16 +68,30 @@ export function serve(root = SITE) {
     });
 }
 
+// The same server in a process of its own (web/benchmarks/serve-site.mjs), so that a benchmark's
+// own work, driving the browser, does not hold up the answers.
+export function serveApart(root = SITE, extra = {}) {
+    const child = spawn(process.execPath, [path.join(SOURCE, 'web/benchmarks/serve-site.mjs'), root], {
+        env: { ...process.env, DEMO_EXTRA: JSON.stringify(extra) },
+        stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    return new Promise((resolve, reject) => {
+        child.on('error', reject);
+        child.on('exit', (code) => reject(new Error(`the site's server ended (${code})`)));
+        child.stdout.once('data', (data) => resolve({ url: String(data).trim(), close: () => child.kill() }));
+    });
+}
+
 // Writes a site into `siteDir` with the generator at `script` (the tree's own unless told), from
 // the inputs the build's settings name (DEMO_SITE_SETTINGS) but the programs, which are those in
-// `binDir` (the built site's unless told). Returns how the run went.
+// `binDir` (the build's own unless told). Returns how the run went.
 export function buildSite(siteDir, { script = path.join(SOURCE, 'web/tools/build-site.mjs'), binDir } = {}) {
     if (!process.env.DEMO_SITE_SETTINGS)
         throw new Error("DEMO_SITE_SETTINGS must name the site build's settings");
     const settings = JSON.parse(fs.readFileSync(process.env.DEMO_SITE_SETTINGS, 'utf8'));
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'site-settings-'));
     const file = path.join(dir, 'settings.json');
-    fs.writeFileSync(file, JSON.stringify({ ...settings, bin: binDir ?? path.join(SITE, 'bin') }));
+    fs.writeFileSync(file, JSON.stringify({ ...settings, bin: binDir ?? builtPrograms() }));
     try {
         return spawnSync(process.execPath, [script, file, siteDir], { encoding: 'utf8' });
     } finally {
@@ -239,9 +259,16 @@ export async function typeLine(page, text) {
 
 // ---- The oracle: the same WebAssembly program under Node.js ---------------------------------
 
+// The programs as Emscripten built them, which the site's build took in (its settings name the
+// folder; beside the site where no settings are given): each one's loader runs under Node.js.
+export function builtPrograms() {
+    const settings = process.env.DEMO_SITE_SETTINGS;
+    return settings ? JSON.parse(fs.readFileSync(settings, 'utf8')).bin : path.join(SITE, '..', 'bin');
+}
+
 export function runNode(program, input) {
     return new Promise((resolve, reject) => {
-        const child = spawn(process.execPath, [path.join(SITE, 'bin', `${program}.js`)]);
+        const child = spawn(process.execPath, [path.join(builtPrograms(), `${program}.js`)]);
         const out = [];
         const err = [];
         child.stdout.on('data', (d) => out.push(d));

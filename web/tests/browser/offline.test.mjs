@@ -86,7 +86,7 @@ test('after one visit, a program never opened loads and runs offline, every file
         responses.find((r) => r.url().endsWith(file)).headers()['content-security-policy'];
     const meta = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
     assert.equal(policy('/Romai.html'), meta);
-    assert.match(policy('/assets/run-emscripten-worker.js'), /script-src 'self' 'wasm-unsafe-eval'/);
+    assert.match(policy('/bin/Romai.worker.js'), /script-src 'self' 'wasm-unsafe-eval'/);
     // The site's folder is its index.
     await page.goto(`${session.server.url}/`);
     assert.equal(await page.locator('ul.programs a').count(), h.catalogue().length);
@@ -121,10 +121,10 @@ async function openOldVersion(context) {
     return { oldCache, old };
 }
 
-// Rebuilds the copy in siteDir with one program changed: its file ends with NEXT.
+// Rebuilds the copy in siteDir with one program changed: its loader ends with NEXT.
 function rebuildWithNextVersion(siteDir) {
     const binDir = path.join(scratch, 'bin');
-    fs.cpSync(path.join(h.SITE, 'bin'), binDir, { recursive: true });
+    fs.cpSync(h.builtPrograms(), binDir, { recursive: true });
     fs.appendFileSync(path.join(binDir, 'Gyok.js'), NEXT);
     const rebuilt = h.buildSite(siteDir, { binDir });
     assert.equal(rebuilt.status, 0, rebuilt.stderr);
@@ -148,7 +148,7 @@ async function nextVersionWaiting(context, old) {
 // The open page still gets its own version's program, though the host has the next one.
 async function assertOldPageKeepsItsVersion(old) {
     assert.ok(
-        !(await fetchText(old, 'bin/Gyok.js')).endsWith(NEXT),
+        !(await fetchText(old, 'bin/Gyok.worker.js')).includes(NEXT),
         "the old page got the next version's program",
     );
     assert.deepEqual(old.problems, []);
@@ -171,7 +171,7 @@ async function openNewVersion(context) {
     await page.goto(`${copy.url}/Gyok.html`);
     assert.equal(await h.settle(page, 1), 'waiting');
     assert.ok(
-        (await fetchText(page, 'bin/Gyok.js')).endsWith(NEXT),
+        (await fetchText(page, 'bin/Gyok.worker.js')).includes(NEXT),
         "a new page did not get the next version's program",
     );
     assert.equal(

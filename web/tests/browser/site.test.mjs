@@ -63,7 +63,7 @@ test('the index lists every program of the catalogue, and each link opens its vi
 
 test('every program downloads in less than 1 MB, compressed as a server sends it', () => {
     for (const { name } of h.catalogue()) {
-        const size = ['.js', '.wasm']
+        const size = ['.worker.js', '.wasm']
             .map((ext) => zlib.gzipSync(fs.readFileSync(path.join(h.SITE, 'bin', name + ext))).length)
             .reduce((a, b) => a + b);
         assert.ok(size < 1024 * 1024, `${name}: ${size} bytes`);
