@@ -21,6 +21,11 @@ const RUNTIME = new URL('compiler/runtime/', import.meta.url);
 const HEADERS = new URL('precompiled/', CLANG);
 
 let loading = null; // resolves to { runClang, runtime, cache } once the compiler is ready
+// Why the browser keeps nothing of this page's compiler or headers (a cache that refused a file,
+// or '' where the page's address has no Cache Storage), or null while it keeps them: every
+// build's answer says it.
+let notKept = null;
+const refusedBy = (error) => (notKept ??= String(error?.message ?? error));
 // What this page's builds compiled and linked, so that a build compiles only what changed.
 const buildCache = createBuildCache();
 // The precompiled headers at hand, by headerKey().
@@ -68,7 +73,7 @@ function serveCompressed(list, cache, progress) {
                 tell();
             }
             bytes = new Uint8Array(await new Blob(chunks).arrayBuffer());
-            await cache?.put(packedUrl, new Response(bytes)).catch(() => {});
+            await cache?.put(packedUrl, new Response(bytes)).catch(refusedBy);
         }
         // A server may have unpacked it already (Content-Encoding): gzip starts with 1f 8b.
         let body = new Blob([bytes]).stream();
@@ -82,7 +87,9 @@ function serveCompressed(list, cache, progress) {
 async function load(quiet) {
     const list = await (await fetch(new URL('files.json', CLANG))).json();
     // No cache where the browser refuses one (a page that is not https or localhost).
-    const cache = await self.caches?.open(`clang-${list.version}`).catch(() => null);
+    const cache = self.caches
+        ? await self.caches.open(`clang-${list.version}`).catch((error) => (refusedBy(error), null))
+        : (refusedBy(''), null);
     serveCompressed(list, cache, (p) => quiet || postMessage({ type: PROGRESS, ...p }));
     const [compiler, runtime] = await Promise.all([import(new URL('bundle.js', CLANG).href), loadRuntime()]);
     // With no arguments, the compiler fetches its files and runs nothing.
@@ -116,7 +123,7 @@ async function makeHeaders(runClang, cache, keyed) {
         const header = await precompile({ clang: runClang, includes, ...settings });
         if (!header) continue;
         headers.set(key, header);
-        await cache?.put(await headerUrl(key), new Response(header)).catch(() => {});
+        await cache?.put(await headerUrl(key), new Response(header)).catch(refusedBy);
     }
 }
 
@@ -181,6 +188,23 @@ async function warmUp(compiler, data) {
     await queued(() => build({ clang: runClang, runtime, ...programOf(data), headers }));
 }
 
+// Whether a build failed because the compiler could not have the memory it asked for: the
+// engine's RangeError where a memory cannot grow or be made, or a message that says so.
+const outOfMemory = (error) => error instanceof RangeError || /out of memory/i.test(String(error?.message));
+
+// Builds as buildAndKeepHeaders() does; a build that runs out of memory is made once more with
+// nothing kept (no precompiled header, no object of an earlier build): { ...result, outOfMemory }.
+async function buildFallingBack(compiler, data) {
+    try {
+        return { ...(await buildAndKeepHeaders(compiler, data)), outOfMemory: false };
+    } catch (error) {
+        if (!outOfMemory(error)) throw error;
+        const { runClang, runtime } = compiler;
+        const result = await queued(() => build({ clang: runClang, runtime, ...programOf(data) }));
+        return { ...result, outOfMemory: true };
+    }
+}
+
 self.onmessage = async ({ data }) => {
     if (data.type === PREPARE) {
         loading ??= load(true);
@@ -193,7 +217,7 @@ self.onmessage = async ({ data }) => {
         const compiler = await loading;
         if (data.type !== BUILD) return;
         const started = performance.now();
-        const result = await buildAndKeepHeaders(compiler, data);
+        const result = await buildFallingBack(compiler, data);
         const wasm = result.wasm ? result.wasm.slice() : null; // a buffer of its own to hand over
         const message = {
             type: BUILT,
@@ -204,6 +228,8 @@ self.onmessage = async ({ data }) => {
             log: result.log,
             ms: performance.now() - started,
             headersRefused: result.refused.length > 0,
+            outOfMemory: result.outOfMemory,
+            notKept,
         };
         postMessage(message, wasm ? [wasm.buffer] : []);
     } catch (error) {

@@ -20,8 +20,17 @@ function createBuilds() {
             const build = pending.get(data.id);
             pending.delete(data.id);
             if (type === BUILT) {
-                const { ok, wasm, diagnostics, log, ms, headersRefused } = data;
-                build.resolve({ ok, wasm, diagnostics, log, ms, headersRefused: Boolean(headersRefused) });
+                const { ok, wasm, diagnostics, log, ms, headersRefused, outOfMemory, notKept } = data;
+                build.resolve({
+                    ok,
+                    wasm,
+                    diagnostics,
+                    log,
+                    ms,
+                    headersRefused: Boolean(headersRefused),
+                    outOfMemory: Boolean(outOfMemory),
+                    notKept: notKept ?? null,
+                });
             } else {
                 build.reject(new Error(data.reason));
             }
@@ -87,9 +96,11 @@ export function createCompilerClient({
 
     return {
         // files: name -> text; settings: the program's { sources, standard, warnings }.
-        // Resolves to { ok, wasm, diagnostics, log, ms, headersRefused }, ok false when the program
-        // has errors, headersRefused when the compiler refused a kept header (the build went on
-        // without it).
+        // Resolves to { ok, wasm, diagnostics, log, ms, headersRefused, outOfMemory }, ok false
+        // when the program has errors, headersRefused when the compiler refused a kept header (the
+        // build went on without it), outOfMemory when the compiler ran out of memory and the
+        // build was made again with nothing kept; notKept, why the browser keeps nothing of
+        // the compiler (its storage refused it), or null.
         // options: { makeHeaders, debug } (see buildMessage).
         build(files, settings, options = {}) {
             const id = ++lastId;

@@ -90,6 +90,7 @@ export function setUpEditing({ program, session }) {
         draft: false, // a shared edit shown, and not saved
         beforeReset: null,
         storageWorks: true,
+        saidNotKept: false, // whether the page said that the browser keeps nothing of the compiler
     };
     ed.client = compilerClient(ed);
     // The view's highlighted code of each file as shipped, before an editor takes its place.
@@ -320,6 +321,13 @@ function built(ed, result, builtTexts) {
     const outcome = { ok: Boolean(result.ok), diagnostics: result.diagnostics ?? [], ms: result.ms };
     showMessages(ed, result);
     const errors = result.diagnostics.filter((d) => d.severity === 'error').length;
+    if (result.notKept !== null && !ed.saidNotKept) {
+        ed.saidNotKept = true;
+        ui.note.textContent = result.notKept
+            ? t('edit.compiler.notKept', { reason: result.notKept })
+            : t('edit.compiler.notKeptHere');
+    }
+    if (result.outOfMemory) ui.note.textContent = t('edit.build.outOfMemory');
     if (!result.ok) {
         say(ed, buildFailedText(errors));
         window.demoEdit.last = outcome;

@@ -205,6 +205,39 @@ test('endless recursion and a huge new end with a report; an endless loop stops 
     await page.close();
 });
 
+test('a build that runs out of memory is made again with nothing kept, and says so in one sentence', async () => {
+    const page = await view('Gyok');
+    await edit(page);
+    const source = await text(page, 'Gyok.cpp');
+    // Two builds first: the compiler loaded, and the header of the program's lines made.
+    for (const mark of ['!', '!!']) {
+        await replace(page, 'Gyok.cpp', source.replace('"Gyokvonas"', `"Gyokvonas${mark}"`));
+        assert.equal((await build(page)).ok, true);
+    }
+    // The next run of a tool cannot have its memory, as where the browser has none left.
+    const compiler = page.workers().find((w) => w.url().includes('compile-worker'));
+    await compiler.evaluate(() => {
+        const instantiate = WebAssembly.instantiate;
+        let failing = 1;
+        WebAssembly.instantiate = (...args) =>
+            failing-- > 0
+                ? Promise.reject(new RangeError('WebAssembly.instantiate(): Out of memory'))
+                : instantiate(...args);
+    });
+    await replace(page, 'Gyok.cpp', source.replace('"Gyokvonas"', '"Gyokvonas, ujra"'));
+    const built = await build(page);
+    assert.equal(built.ok, true);
+    assert.equal(
+        await page.textContent('#edit-note'),
+        'The compiler ran out of memory: this build was made again without the kept headers and the objects of earlier builds.',
+    );
+    assert.equal(await dialogue(page, ''), 'waiting');
+    assert.equal((await h.screen(page))[0], 'Gyokvonas, ujra');
+    await page.click('#reset');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
 test('an edit survives a reload; Reset restores the original and can be undone', async () => {
     const page = await view('Romai');
     await edit(page);
@@ -292,6 +325,26 @@ test('storage that refuses says that edits will not be kept', async () => {
     await edit(page);
     await replace(page, 'Romai.cpp', '// atirva\n' + (await text(page, 'Romai.cpp')));
     assert.match(await page.textContent('#edit-note'), /will not be kept.*QuotaExceededError/);
+    await page.close();
+});
+
+test('a page whose browser keeps no files builds all the same, and says that the compiler is not kept', async () => {
+    // The same server by a name that is neither localhost nor https: no Cache Storage there.
+    const url = new URL(session.server.url);
+    url.hostname = h.INSECURE_HOST;
+    const page = await h.newPage(session.browser);
+    await page.goto(`${url.origin}/Gyok.html`);
+    await h.settle(page, 1);
+    await edit(page);
+    assert.equal(await page.evaluate(() => self.caches), undefined);
+    assert.equal((await build(page)).ok, true);
+    assert.equal(
+        await page.textContent('#edit-note'),
+        'This browser keeps no files for a page at this address, which is neither https nor localhost: another page or visit downloads the compiler again.',
+    );
+    assert.equal(await dialogue(page, ''), 'waiting');
+    assert.deepEqual((await h.screen(page)).slice(0, 2), ['Gyokvonas', ' A szam  : ']);
+    assert.deepEqual(page.problems, []);
     await page.close();
 });
 

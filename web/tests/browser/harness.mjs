@@ -110,6 +110,8 @@ export function filesUnder(dir) {
 
 // ---- Chromium --------------------------------------------------------------------------------
 
+export const INSECURE_HOST = 'insecure.test';
+
 export function launch() {
     return chromium.launch({
         executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -122,6 +124,9 @@ export function launch() {
             '--disable-background-networking',
             '--disable-component-update',
             '--disable-sync',
+            // A name for the test server whose pages are no secure context (not https, not
+            // localhost): the browser keeps no files for them.
+            `--host-resolver-rules=MAP ${INSECURE_HOST} 127.0.0.1`,
         ],
     });
 }

@@ -29,9 +29,10 @@ class FakeWorker extends EventTarget {
         this.dispatchEvent(event);
         return event.defaultPrevented;
     }
-    answer(id, ok = true, headersRefused = false) {
+    // `how`: what the worker says of the build besides ({ headersRefused, outOfMemory, notKept }).
+    answer(id, ok = true, how = {}) {
         const wasm = ok ? new Uint8Array([0, 0x61, 0x73, 0x6d, id]) : null;
-        this.say({ type: BUILT, id, ok, wasm, diagnostics: [], log: `build ${id}`, ms: id, headersRefused });
+        this.say({ type: BUILT, id, ok, wasm, diagnostics: [], log: `build ${id}`, ms: id, ...how });
     }
 }
 
@@ -78,7 +79,7 @@ test('builds go to one worker, each answered with its own result whatever the or
         debug: false,
     });
     assert.notEqual(idOf(worker, 0), idOf(worker, 1));
-    worker.answer(idOf(worker, 1), false, true);
+    worker.answer(idOf(worker, 1), false, { headersRefused: true, outOfMemory: true, notKept: 'full' });
     assert.equal(await state(first), 'pending');
     worker.answer(idOf(worker, 0));
     const id = idOf(worker, 0);
@@ -89,6 +90,8 @@ test('builds go to one worker, each answered with its own result whatever the or
         log: `build ${id}`,
         ms: id,
         headersRefused: false,
+        outOfMemory: false,
+        notKept: null,
     });
     assert.deepEqual(await second, {
         ok: false,
@@ -97,6 +100,8 @@ test('builds go to one worker, each answered with its own result whatever the or
         log: `build ${idOf(worker, 1)}`,
         ms: idOf(worker, 1),
         headersRefused: true,
+        outOfMemory: true,
+        notKept: 'full',
     });
     client.build({}, SETTINGS);
     assert.equal(workers.length, 1, 'the worker serves the next build too');
