@@ -2,8 +2,6 @@
 import { exitCodeText } from './exit-code.js';
 import { t } from './texts.js';
 
-export { exitCodeText };
-
 // Why a run ended, worded, or '' where nothing says why. A worker names what the browser lacks
 // (`lacks`) rather than wording it, since it has no texts; any other reason is technical (a
 // runtime's message, an HTTP status) and stays as it came.

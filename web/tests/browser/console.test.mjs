@@ -219,7 +219,9 @@ test('Ctrl+U erases the typed line, and Ctrl+C with text selected copies it inst
     await context.close();
 });
 
-test("the first output shows before the terminal is made, in the terminal's place and size, and the terminal takes it over", async () => {
+// A page whose terminal's module is held back until release() is called: what the view shows
+// before the terminal is made.
+async function openWithoutTerminal() {
     const page = await h.newPage(session.browser);
     let release;
     const held = new Promise((resolve) => (release = resolve));
@@ -227,6 +229,11 @@ test("the first output shows before the terminal is made, in the terminal's plac
         await held;
         await route.continue();
     });
+    return { page, release };
+}
+
+test("the first output shows before the terminal is made, in the terminal's place and size, and the terminal takes it over", async () => {
+    const { page, release } = await openWithoutTerminal();
     await page.goto(`${session.server.url}/Gyok.html`);
     const preview = page.locator('#screen pre.preview');
     await page.waitForFunction(() => document.querySelector('.status').textContent === 'Waiting for input');
@@ -250,13 +257,7 @@ test("the first output shows before the terminal is made, in the terminal's plac
 });
 
 test('a program that ends before the terminal is made, writing nothing, says so in the status line at once', async () => {
-    const page = await h.newPage(session.browser);
-    let release;
-    const held = new Promise((resolve) => (release = resolve));
-    await page.route('**/vendor/xterm.mjs', async (route) => {
-        await held;
-        await route.continue();
-    });
+    const { page, release } = await openWithoutTerminal();
     await page.goto(`${session.server.url}/angle_units_demo.html`);
     await page.waitForFunction(
         () => document.querySelector('.status').textContent === 'Ended with exit code 0',
