@@ -121,23 +121,25 @@ function bundle(modulesDir, entry, options) {
     });
 }
 
+// The text of `entry` bundled as one classic script, for the build to put where it belongs.
+async function classicScript(modulesDir, entry) {
+    const bundled = await bundle(modulesDir, entry, { format: 'iife', write: false });
+    return bundled.outputFiles[0].text;
+}
+
 // The scripts that stand in the pages' heads rather than in files of their own, so that nothing
 // waits for their download: language.js, which may lead to the page's twin before anything else
 // loads, and on a program's view start.js (bundled as a classic script), which starts the
 // program. With them, the pages' policy, which names them by their hashes.
 async function headScripts(modulesDir) {
-    const bundled = await bundle(modulesDir, 'start.js', { format: 'iife', write: false });
     const language = fs.readFileSync(path.join(WEB, 'site', 'language.js'), 'utf8');
-    const start = bundled.outputFiles[0].text;
+    const start = await classicScript(modulesDir, 'start.js');
     return { language, start, policy: pagePolicy([language, start]) };
 }
 
 // The code of a program's worker (run-emscripten-worker.js), bundled as a classic script, which
 // programWorker() puts in front of the program's loader.
-export async function programWorkerCode(modulesDir) {
-    const bundled = await bundle(modulesDir, 'run-emscripten-worker.js', { format: 'iife', write: false });
-    return bundled.outputFiles[0].text;
-}
+export const programWorkerCode = (modulesDir) => classicScript(modulesDir, 'run-emscripten-worker.js');
 
 // A program's worker script, bin/<name>.worker.js: the worker's code, which starts the download of
 // the program's .wasm, sets up the Module object and then runs the program's loader, which stands
