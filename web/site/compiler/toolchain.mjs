@@ -8,10 +8,12 @@ import { parseDiagnostics } from './diagnostics.mjs';
 // browsers run: the first one (try, catch, delegate), before the exnref proposal replaced it.
 export const EXCEPTIONS = ['-fwasm-exceptions', '-mllvm', '-wasm-use-legacy-eh=true'];
 
-// The level hardly changes the time, which goes to parsing the library's headers (measured
-// under Node.js: 2.3 to 2.9 s for a one-file program at -O0, -O1 and -O2 alike, 0.3 s of it
-// the link), so the programs get the native build's -O2.
-export const OPTIMIZATION = '-O2';
+// Unoptimised. With the library's headers precompiled (below), what is left of a compile is
+// mostly the optimiser's: a rebuild after a small change, measured under Node.js, took 0.65 s
+// at -O2, 0.5 s at -O1 and -Os, and 0.25 s at -O0 for the largest program, 0.3 s and 0.23 s for
+// a one-file one. The programs are small, and run as fast to a learner's eye; their warnings
+// and errors come from Clang's front end, which the level does not change.
+export const OPTIMIZATION = '-O0';
 
 export const STACK_SIZE = 4 * 1024 * 1024;
 export const MAX_MEMORY = 256 * 1024 * 1024;
