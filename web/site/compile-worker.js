@@ -15,6 +15,7 @@ import {
     precompile,
 } from './compiler/toolchain.mjs';
 import { BUILD, BUILT, FAILED, LOADED, PREPARE, PROGRESS, filesOf } from './compiler-messages.js';
+import { createWork } from './compiler-work.js';
 
 const CLANG = new URL('compiler/clang/', import.meta.url);
 const RUNTIME = new URL('compiler/runtime/', import.meta.url);
@@ -31,13 +32,10 @@ const buildCache = createBuildCache();
 // The precompiled headers at hand, by headerKey().
 const headers = new Map();
 
-// The compiler runs one thing at a time: builds, and between them the making of headers.
-let work = Promise.resolve();
-function queued(task) {
-    const done = work.then(task);
-    work = done.catch(() => {});
-    return done;
-}
+// The compiler runs one thing at a time: builds, the making of headers between them, and the
+// readying builds, which give way to the page's.
+const work = createWork();
+const { queued } = work;
 
 // The compiler's bundle fetches each of its files by name: it gets them from here instead,
 // with the bytes decompressed, while the page sees the compressed bytes counted.
@@ -180,12 +178,16 @@ async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
 
 // The browser compiles the compiler's busiest code again, optimised, only once it has run a
 // while: a page's first builds are slower than the ones after them. So the readying build runs
-// twice, the second time with nothing reused (its result is not kept); a first Build then runs
-// nearly as fast as the later ones.
+// again, with nothing reused (its result is not kept), a few times (measured: after one such
+// build, a second page's first build took 1.6 times as long as a build in a page that had built
+// for a while; after four, as long), unless the page asks for a build meanwhile: a first Build
+// then runs nearly as fast as the later ones, and never waits for more than the readying build
+// under way.
+const WARM_UP_BUILDS = 4;
 async function warmUp(compiler, data) {
     await buildAndKeepHeaders(compiler, data);
     const { runClang, runtime } = compiler;
-    await queued(() => build({ clang: runClang, runtime, ...programOf(data), headers }));
+    await work.again(WARM_UP_BUILDS, () => build({ clang: runClang, runtime, ...programOf(data), headers }));
 }
 
 // Whether a build failed because the compiler could not have the memory it asked for: the
@@ -212,10 +214,14 @@ self.onmessage = async ({ data }) => {
         loading.then((compiler) => warmUp(compiler, data)).catch(() => {});
         return;
     }
+    if (data.type === BUILD) await work.asked(() => answer(data));
+};
+
+// Builds what a BUILD message asks for, and answers it.
+async function answer(data) {
     try {
         loading ??= load(false);
         const compiler = await loading;
-        if (data.type !== BUILD) return;
         const started = performance.now();
         const result = await buildFallingBack(compiler, data);
         const wasm = result.wasm ? result.wasm.slice() : null; // a buffer of its own to hand over
@@ -235,4 +241,4 @@ self.onmessage = async ({ data }) => {
     } catch (error) {
         postMessage({ type: FAILED, id: data.id, reason: String(error?.message || error) });
     }
-};
+}
