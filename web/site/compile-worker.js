@@ -7,6 +7,7 @@
 // each source's leading #include lines (see toolchain.mjs) and keeps it in the same cache: the
 // next build, in this page or in the next, then parses none of the library's headers.
 import {
+    HEADER_FLAGS,
     build,
     createBuildCache,
     headerKey,
@@ -20,6 +21,8 @@ import { createWork } from './compiler-work.js';
 const CLANG = new URL('compiler/clang/', import.meta.url);
 const RUNTIME = new URL('compiler/runtime/', import.meta.url);
 const HEADERS = new URL('precompiled/', CLANG);
+// The cache that keeps the compiler's files and headers is named after its version.
+const CACHE_PREFIX = 'clang-';
 
 let loading = null; // resolves to { runClang, runtime, cache } once the compiler is ready
 // Why the browser keeps nothing of this page's compiler or headers (a cache that refused a file,
@@ -84,25 +87,44 @@ function serveCompressed(list, cache, progress) {
 // quiet: for PREPARE, which the page does not show.
 async function load(quiet) {
     const list = await (await fetch(new URL('files.json', CLANG))).json();
+    const name = `${CACHE_PREFIX}${list.version}`;
     // No cache where the browser refuses one (a page that is not https or localhost).
     const cache = self.caches
-        ? await self.caches.open(`clang-${list.version}`).catch((error) => (refusedBy(error), null))
+        ? await self.caches.open(name).catch((error) => (refusedBy(error), null))
         : (refusedBy(''), null);
     serveCompressed(list, cache, (p) => quiet || postMessage({ type: PROGRESS, ...p }));
     const [compiler, runtime] = await Promise.all([import(new URL('bundle.js', CLANG).href), loadRuntime()]);
     // With no arguments, the compiler fetches its files and runs nothing.
     await compiler.runClang(null, {}, { fetchProgress: () => {} });
     if (!quiet) postMessage({ type: LOADED });
+    if (cache) forgetOthers(name, cache).catch(() => {}); // what is left is tried at the next load
     return { runClang: keepingDriverCommands(compiler), runtime, cache };
+}
+
+// What the browser keeps of other versions of the compiler, and of headers made with flags that
+// no build uses any more (see headerUrl), is dropped.
+async function forgetOthers(name, cache) {
+    for (const other of await caches.keys()) {
+        if (other.startsWith(CACHE_PREFIX) && other !== name) await caches.delete(other);
+    }
+    const current = await headersOfTheseFlags();
+    for (const request of await cache.keys()) {
+        if (request.url.startsWith(HEADERS.href) && !request.url.startsWith(current))
+            await cache.delete(request);
+    }
 }
 
 // ---- Precompiled headers -----------------------------------------------------------------------
 
-async function headerUrl(key) {
-    const digest = await crypto.subtle.digest('SHA-256', new TextEncoder().encode(key));
-    const hex = [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('');
-    return new URL(hex, HEADERS).href;
+async function digest(text) {
+    const bytes = await crypto.subtle.digest('SHA-256', new TextEncoder().encode(text));
+    return [...new Uint8Array(bytes)].map((b) => b.toString(16).padStart(2, '0')).join('');
 }
+
+// A header is kept by its key, under the flags that every header of this toolchain has in common:
+// once they change, the headers of the ones before are dropped (forgetOthers).
+const headersOfTheseFlags = async () => new URL(`${await digest(HEADER_FLAGS)}/`, HEADERS).href;
+const headerUrl = async (key) => new URL(await digest(key), await headersOfTheseFlags()).href;
 
 // The kept headers of these sources' #include lines, taken into this page's.
 async function restoreHeaders(cache, keys) {

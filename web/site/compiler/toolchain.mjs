@@ -164,6 +164,14 @@ export function headerKey(includes, { standard, warnings, debug = false }) {
     return JSON.stringify([includes, compileFlags({ standard, warnings, debug }), PRECOMPILE_FLAGS]);
 }
 
+// What the keys of all headers have in common whatever the program: the flags that this module
+// fixes. A header kept with other ones is of flags that no build uses any more.
+export const HEADER_FLAGS = JSON.stringify([
+    compileFlags({ standard: '', warnings: [] }),
+    compileFlags({ standard: '', warnings: [], debug: true }),
+    PRECOMPILE_FLAGS,
+]);
+
 // Makes the precompiled header of `includes` (from leadingIncludes): its bytes, or null when
 // the compiler refused it (an #include of a header that does not exist, say).
 //

@@ -70,6 +70,50 @@ test('the editor and the compiler load only on Edit; the compiler once, for ever
     await second.close();
 });
 
+test('once the compiler loads, the browser keeps no other version of it and no header made with other flags', async () => {
+    const page = await view('Romai');
+    const { version } = await page.evaluate(() =>
+        fetch('assets/compiler/clang/files.json').then((r) => r.json()),
+    );
+    const headers = new URL('assets/compiler/clang/precompiled/', page.url()).href;
+    // A header of other flags, and one kept the way that the headers were before they had any.
+    const stale = [`${headers}0123456789abcdef/00`, `${headers}00`];
+    await page.evaluate(
+        async ({ version, stale }) => {
+            await (await caches.open('clang-0.0.0')).put('kept', new Response('an older compiler'));
+            const cache = await caches.open(`clang-${version}`);
+            for (const url of stale) await cache.put(url, new Response('a header'));
+        },
+        { version, stale },
+    );
+    await edit(page);
+    assert.equal((await build(page)).ok, true);
+    // Until the stale entries are gone and the header of this program's lines is kept (it is made
+    // after the build): the cache names, and the addresses that the compiler's cache holds.
+    const kept = await page.evaluate(
+        async ({ version, stale, headers }) => {
+            for (let waited = 0; waited < 60000; waited += 100) {
+                const names = await caches.keys();
+                const urls = (await (await caches.open(`clang-${version}`)).keys()).map((r) => r.url);
+                const made = urls.some((u) => u.startsWith(headers) && !stale.includes(u));
+                if (made && !names.includes('clang-0.0.0') && !stale.some((u) => urls.includes(u)))
+                    return { names, urls };
+                await new Promise((resolve) => setTimeout(resolve, 100));
+            }
+            return null;
+        },
+        { version, stale, headers },
+    );
+    assert.ok(kept, 'the other compiler or the stale headers are still kept, or no header was made');
+    assert.ok(kept.names.includes(`clang-${version}`));
+    assert.ok(
+        kept.urls.some((u) => u.endsWith('.wasm.gz')),
+        "the compiler's own files are kept",
+    );
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
 test('compiler messages are marked at their line, a header included, and a failed build runs nothing', async () => {
     const page = await view('owning_array_demo');
     await edit(page);
