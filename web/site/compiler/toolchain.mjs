@@ -9,10 +9,13 @@ import { parseDiagnostics } from './diagnostics.mjs';
 export const EXCEPTIONS = ['-fwasm-exceptions', '-mllvm', '-wasm-use-legacy-eh=true'];
 
 // Unoptimised. With the library's headers precompiled (below), what is left of a compile is
-// mostly the optimiser's: a rebuild after a small change, measured under Node.js, took 0.65 s
-// at -O2, 0.5 s at -O1 and -Os, and 0.25 s at -O0 for the largest program, 0.3 s and 0.23 s for
-// a one-file one. The programs are small, and run as fast to a learner's eye; their warnings
-// and errors come from Clang's front end, which the level does not change.
+// mostly the optimiser's. Measured under Node.js, a rebuild of the largest program after a small
+// change took 0.65 s at -O2, 0.5 s at -O1 and -Os, 0.25 s at -O0 (in the page: 0.3-0.4 s at
+// -O0, 0.5-0.6 s at -O1, where the page's memory also peaked 30-70 MiB higher). The price: a
+// program that computes much runs slower than natively (a loop over a million numbers, fifty
+// times: 0.9-1.5 s at -O0, 0.2-0.4 s at -O1, 0.2-0.3 s at -O2), which the collection's programs
+// never come near. The warnings and errors come from Clang's front end, which the level does
+// not change.
 export const OPTIMIZATION = '-O0';
 
 export const STACK_SIZE = 4 * 1024 * 1024;
