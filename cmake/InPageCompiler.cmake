@@ -2,13 +2,13 @@
 # site's, which ships them, or the inpage preset's, which builds every program with them):
 #   DEMOS_COMPILER_MODULES  node_modules with @yowasp/clang, exactly as the lockfile has it
 #   DEMOS_COMPILER_RUNTIME  the folder of the exception runtime's objects and runtime.json
-#   DEMOS_TOOLCHAIN_MODULES our own build and run modules of the toolchain (web/site/compiler/,
-#                           which the page loads and Node.js runs alike)
+#   DEMOS_TOOLCHAIN_MODULES our own modules of the toolchain, which compile and link (web/site/
+#                           toolchain/, which the page loads and Node.js runs alike)
 find_program(DEMOS_NODE node REQUIRED)
 include(${PROJECT_SOURCE_DIR}/cmake/Npm.cmake)
 set(compiler_package ${PROJECT_SOURCE_DIR}/web/compiler)
 set(web_tools ${PROJECT_SOURCE_DIR}/web/tools)
-file(GLOB DEMOS_TOOLCHAIN_MODULES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/compiler/*.mjs)
+file(GLOB DEMOS_TOOLCHAIN_MODULES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/toolchain/*.mjs)
 
 set(DEMOS_COMPILER_MODULES ${CMAKE_BINARY_DIR}/compiler-npm/node_modules)
 demo_npm_ci(${compiler_package} ${CMAKE_BINARY_DIR}/compiler-npm "the in-page compiler's npm packages")

@@ -14,6 +14,10 @@ class String {
     // returns null on failure, which the callers' assertions then catch.
     static char* foglal(int n) { return new (std::nothrow) char[std::size_t(n) + 1](); }
 
+    // The text, or the empty text where there is no buffer (a default-constructed string), so
+    // that such a string can be copied, appended, assigned and compared like an empty one.
+    const char* szoveg() const { return str != 0 ? str : ""; }
+
     friend class Stringiterator;
     friend std::ostream& operator<<(std::ostream& os, String& s);
     friend std::istream& operator>>(std::istream& is, String& s);
@@ -40,7 +44,7 @@ public:
         len = s.len;
         str = foglal(len);
         assert(str!=0);
-        std::strcpy(str, s.str);
+        std::strcpy(str, s.szoveg());
     }
 
     ~String() {
@@ -51,8 +55,8 @@ public:
         len = len + s.len;
         char* p = foglal(len);
         assert(p!=0);
-        std::strcpy(p, str);
-        std::strcat(p, s.str);
+        std::strcpy(p, szoveg());
+        std::strcat(p, s.szoveg());
         delete[] str;  // only now: s may be this very string
         str = p;
         return *this;
@@ -66,7 +70,7 @@ public:
         len = s.len;
         str = foglal(len);
         assert(str!=0);
-        std::strcpy(str, s.str);
+        std::strcpy(str, s.szoveg());
         return *this;
     }
 
@@ -77,9 +81,9 @@ public:
     }
 
     // Only the texts count, not the room behind them.
-    int operator==(const String& s) { return std::strcmp(str, s.str) == 0; }
-    int operator>(const String& s) { return std::strcmp(str, s.str) > 0; }
-    int operator<(const String& s) { return std::strcmp(str, s.str) < 0; }
+    int operator==(const String& s) { return std::strcmp(szoveg(), s.szoveg()) == 0; }
+    int operator>(const String& s) { return std::strcmp(szoveg(), s.szoveg()) > 0; }
+    int operator<(const String& s) { return std::strcmp(szoveg(), s.szoveg()) < 0; }
 
     int operator!() const { return len == 0; }
 };
@@ -92,9 +96,11 @@ std::ostream& operator<<(std::ostream& os, String& s) {
     return os;
 }
 
-// Reads into the existing buffer: the line is cut to len - 1 characters and len stays.
+// Reads into the existing buffer: the line is cut to len - 1 characters and len stays. A string
+// without a buffer reads as one with room for nothing: the stream fails and nothing is stored.
 std::istream& operator>>(std::istream& is, String& s) {
-    is.getline(s.str, s.len);
+    char semmi[1];
+    is.getline(s.str != 0 ? s.str : semmi, s.len);
     return is;
 }
 

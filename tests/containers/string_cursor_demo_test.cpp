@@ -199,6 +199,56 @@ TEST(String, InputStoresAtMostLengthMinusOneCharacters) {
     EXPECT_EQ(shown(n), "abc");
 }
 
+// A string without a buffer (the default constructor's) is the empty text in every operation:
+// none passes its null pointer to the C string functions.
+TEST(String, WithoutBufferBehavesAsTheEmptyText) {
+    String alap;
+    String masolat(alap);
+    EXPECT_EQ(shown(masolat), "<ures>");
+    EXPECT_EQ(!masolat, 1);
+
+    String fel("ab");
+    fel += alap;  // appending it appends nothing
+    EXPECT_EQ(walk(fel, 3), std::string("ab\0", 3));
+    String jobbra = fel + alap;
+    EXPECT_EQ(shown(jobbra), "ab");
+
+    String cel;
+    cel += alap;  // appending to it
+    EXPECT_EQ(shown(cel), "<ures>");
+    String szoveg;
+    szoveg += "xy";
+    EXPECT_EQ(walk(szoveg, 3), std::string("xy\0", 3));
+    String osszeg;
+    String balra = osszeg + fel;
+    EXPECT_EQ(shown(balra), "ab");
+
+    String ra("abc");
+    ra = alap;  // assigning it
+    EXPECT_EQ(shown(ra), "<ures>");
+    EXPECT_EQ(!ra, 1);
+    String ures;
+    ures = String("C++");  // assigning to it
+    EXPECT_EQ(shown(ures), "C++");
+
+    String alap2;
+    String ures_szoveg("");
+    String a("a");
+    EXPECT_EQ(alap == alap2, 1);
+    EXPECT_EQ(alap == ures_szoveg, 1);
+    EXPECT_EQ(ures_szoveg == alap, 1);
+    EXPECT_EQ(alap < a, 1);
+    EXPECT_EQ(a > alap, 1);
+    EXPECT_EQ(alap > a, 0);
+    EXPECT_EQ(a < alap, 0);
+
+    std::istringstream in("hello\n");  // room for nothing: the stream fails, nothing stored
+    in >> alap;
+    EXPECT_TRUE(in.fail());
+    EXPECT_EQ(shown(alap), "<ures>");
+    EXPECT_EQ(walk(alap, 2), std::string(2, '\0'));
+}
+
 // A buffer that cannot be obtained stops the program through the assertion. Every request
 // above a few tens of MiB is made to fail in the death-test child.
 constexpr int kFits = 40 << 20;

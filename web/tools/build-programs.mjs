@@ -9,12 +9,12 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { build, keepingDriverCommands } from '../site/compiler/toolchain.mjs';
+import { build, keepingDriverCommands } from '../site/toolchain/toolchain.mjs';
 import { isSource, programFiles } from './programs.mjs';
 import { loadRuntime } from './runtime.mjs';
 
 // The toolchain's own modules, which the page loads too.
-const TOOLCHAIN = new URL('../site/compiler/', import.meta.url);
+const TOOLCHAIN = new URL('../site/toolchain/', import.meta.url);
 
 const debug = process.argv[2] === '--debug';
 const [manifestFile, nodeModules, runtimeDir, outDir] = process.argv.slice(debug ? 3 : 2);

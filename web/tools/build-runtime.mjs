@@ -13,7 +13,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { EXCEPTIONS } from '../site/compiler/toolchain.mjs';
+import { EXCEPTIONS } from '../site/toolchain/toolchain.mjs';
 
 // From libc++abi: throwing and catching, the personality routine, the handlers that
 // std::terminate and a failed dynamic_cast reach, and an operator new that throws bad_alloc.

@@ -34,25 +34,32 @@ const WEB = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
 // is written last), the scripts that stand in the pages' heads (see headScripts), the worker's
 // code that stands in each program's worker script (see programWorkerCode) and the entries that
 // esbuild bundles, each into the same name under assets/.
-const IN_PAGES = ['language.js', 'start.js'];
-const IN_PROGRAMS = ['run-emscripten-worker.js'];
+const SERVICE_WORKER = 'workers/service-worker.js';
+const IN_PAGES = ['pages/language.js', 'pages/start.js'];
+const IN_PROGRAMS = ['workers/run-emscripten-worker.js'];
+const VIEW = 'pages/view.js';
 const BUNDLED = {
     // Third-party code behind one module of ours.
-    'editor.js': { format: 'esm', minify: true },
+    'views/editor.js': { format: 'esm', minify: true },
     'vendor/xterm.mjs': { format: 'esm', minify: true },
     // A view's own modules as one file, which the page fetches at once rather than import by
     // import; the two above stay apart (the terminal loads beside it, the editor when asked for).
-    'view.js': { format: 'esm', plugins: [apart('./vendor/xterm.mjs', './editor.js')] },
+    [VIEW]: { format: 'esm', plugins: [apart(VIEW, 'vendor/xterm.mjs', 'views/editor.js')] },
 };
 
-// An esbuild plugin that leaves these imports to the browser.
-function apart(...paths) {
+// An esbuild plugin that leaves the imports of these files of web/site/ to the browser. The
+// bundle of `entry` stands where the entry stands, so each import is named from there.
+function apart(entry, ...files) {
+    const site = path.join(WEB, 'site');
     return {
         name: 'apart',
         setup(build) {
-            build.onResolve({ filter: /.*/ }, (args) =>
-                paths.includes(args.path) ? { path: args.path, external: true } : undefined,
-            );
+            build.onResolve({ filter: /^\./ }, (args) => {
+                const file = path.relative(site, path.resolve(args.resolveDir, args.path));
+                if (!files.includes(file)) return undefined;
+                const fromEntry = path.relative(path.dirname(path.join(site, entry)), path.join(site, file));
+                return { path: fromEntry.startsWith('.') ? fromEntry : `./${fromEntry}`, external: true };
+            });
         },
     };
 }
@@ -88,7 +95,12 @@ function writeProgramSettings(programs, sourceDir, assets) {
 async function addCode(modulesDir, assets) {
     const siteSources = path.join(WEB, 'site');
     for (const file of filesUnder(siteSources)) {
-        if (file !== 'sw.js' && !IN_PAGES.includes(file) && !IN_PROGRAMS.includes(file) && !(file in BUNDLED))
+        if (
+            file !== SERVICE_WORKER &&
+            !IN_PAGES.includes(file) &&
+            !IN_PROGRAMS.includes(file) &&
+            !(file in BUNDLED)
+        )
             copy(path.join(siteSources, file), path.join(assets, file));
     }
     for (const [entry, options] of Object.entries(BUNDLED)) {
@@ -132,14 +144,14 @@ async function classicScript(modulesDir, entry) {
 // loads, and on a program's view start.js (bundled as a classic script), which starts the
 // program. With them, the pages' policy, which names them by their hashes.
 async function headScripts(modulesDir) {
-    const language = fs.readFileSync(path.join(WEB, 'site', 'language.js'), 'utf8');
-    const start = await classicScript(modulesDir, 'start.js');
+    const language = fs.readFileSync(path.join(WEB, 'site', IN_PAGES[0]), 'utf8');
+    const start = await classicScript(modulesDir, IN_PAGES[1]);
     return { language, start, policy: pagePolicy([language, start]) };
 }
 
 // The code of a program's worker (run-emscripten-worker.js), bundled as a classic script, which
 // programWorker() puts in front of the program's loader.
-export const programWorkerCode = (modulesDir) => classicScript(modulesDir, 'run-emscripten-worker.js');
+export const programWorkerCode = (modulesDir) => classicScript(modulesDir, IN_PROGRAMS[0]);
 
 // A program's worker script, bin/<name>.worker.js: the worker's code, which starts the download of
 // the program's .wasm, sets up the Module object and then runs the program's loader, which stands
@@ -190,7 +202,7 @@ export async function buildSite(settings, siteDir) {
     writeProgramSettings(programs, settings.source, assets);
     // Last: the service worker stands at the top, so that its scope is the whole site.
     writeServiceWorker(
-        path.join(WEB, 'site', 'sw.js'),
+        path.join(WEB, 'site', SERVICE_WORKER),
         siteDir,
         filesUnder(siteDir).filter((f) => !isCompilerFile(f)),
         heads.policy,

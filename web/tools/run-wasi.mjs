@@ -8,7 +8,7 @@
 // SIGABRT, as abort() ends a native program.
 import fs from 'node:fs';
 import path from 'node:path';
-import { createWasi } from '../site/compiler/wasi.mjs';
+import { createWasi } from '../site/runtime/wasi.mjs';
 import { instrument } from '../site/step/instrument.js';
 import { readProgram } from '../site/step/program-info.js';
 import { createRecorder } from '../site/step/recorder.js';

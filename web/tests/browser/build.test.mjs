@@ -52,7 +52,12 @@ test('the generator writes the site whatever the path it is started by', () => {
         assert.equal(run.status, 0, `${how}: ${run.stderr}`);
         assert.ok(fs.existsSync(siteDir), `${how}: no site written`);
         const files = h.filesUnder(siteDir);
-        for (const name of ['index.html', 'sw.js', 'assets/boot.js', ...programs.map((p) => `${p}.html`)]) {
+        for (const name of [
+            'index.html',
+            'sw.js',
+            'assets/pages/boot.js',
+            ...programs.map((p) => `${p}.html`),
+        ]) {
             assert.ok(files.includes(name), `${how}: ${name} missing`);
         }
     }
@@ -72,7 +77,7 @@ test("the service worker precaches every file of the site but itself and the com
         assert.equal(site.files[file], 'sha256-' + hash.digest('base64'), file);
     }
     // The template itself is not a file of the site.
-    assert.ok(!files.includes('assets/sw.js'));
+    assert.ok(!files.includes('assets/workers/service-worker.js'));
 });
 
 test("the site's version changes with any file's contents, and only then", () => {

@@ -347,7 +347,7 @@ test('a shared link opens as an unsaved draft, not built until asked; a damaged 
 test('a link naming a file that is not the program’s own is refused', async () => {
     const page = await view('Romai');
     const payload = await page.evaluate(async () => {
-        const { packEdit } = await import('./assets/edit.js');
+        const { packEdit } = await import('./assets/core/share-link.js');
         return packEdit('Romai', { 'masik.h': 'int x;' });
     });
     await page.close();

@@ -121,7 +121,8 @@ test("a shared edit's link opens in either language, its edit kept", async () =>
     const helper = await open(await browserIn('en-US'), 'Gyok.html');
     const source = fs.readFileSync(path.join(h.SOURCE, 'numeric/Gyok/Gyok.cpp'), 'utf8');
     const payload = await helper.evaluate(
-        ([text]) => import('./assets/share-link.js').then((m) => m.packEdit('Gyok', { 'Gyok.cpp': text })),
+        ([text]) =>
+            import('./assets/core/share-link.js').then((m) => m.packEdit('Gyok', { 'Gyok.cpp': text })),
         [source.replace('"Gyokvonas"', '"Gyokvonas, megosztva"')],
     );
     await helper.context().close();

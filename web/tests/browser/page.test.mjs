@@ -60,10 +60,10 @@ test("the console's own styles pass the policy: its screen, standard error in re
 const failures = [
     {
         name: "the page's module is missing",
-        route: 'assets/view.js',
+        route: 'assets/pages/view.js',
         state: 'failed',
         status: (url) =>
-            `The page's script could not be loaded from ${url}/assets/view.js, so the program ` +
+            `The page's script could not be loaded from ${url}/assets/pages/view.js, so the program ` +
             'cannot run. Reload the page to try again.',
     },
     {

@@ -5,7 +5,7 @@
 // DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception runtime.
 import assert from 'node:assert/strict';
 import { before, test } from 'node:test';
-import { build, headerKey, leadingIncludes, precompile } from '../../site/compiler/toolchain.mjs';
+import { build, headerKey, leadingIncludes, precompile } from '../../site/toolchain/toolchain.mjs';
 import { loadToolchain } from './toolchain.mjs';
 
 const WARNINGS = ['-Wall', '-Wextra', '-Wpedantic', '-Wshadow'];

@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { before, test } from 'node:test';
-import { build } from '../../site/compiler/toolchain.mjs';
+import { build } from '../../site/toolchain/toolchain.mjs';
 import { loadToolchain } from './toolchain.mjs';
 
 const RUN = fileURLToPath(new URL('../../tools/run-wasi.mjs', import.meta.url));

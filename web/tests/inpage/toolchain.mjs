@@ -4,7 +4,7 @@
 // DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception runtime.
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { keepingDriverCommands } from '../../site/compiler/toolchain.mjs';
+import { keepingDriverCommands } from '../../site/toolchain/toolchain.mjs';
 import { loadRuntime } from '../../tools/runtime.mjs';
 
 // Resolves to { clang (runClang of @yowasp/clang, loaded, as the page runs it), runtime }.

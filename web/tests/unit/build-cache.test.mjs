@@ -4,7 +4,7 @@
 // they were compiled from, so that a stale one shows in the linked program.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { build, createBuildCache } from '../../site/compiler/toolchain.mjs';
+import { build, createBuildCache } from '../../site/toolchain/toolchain.mjs';
 
 const bytes = (text) => new TextEncoder().encode(text);
 const text = (data) => new TextDecoder().decode(data);

@@ -1,7 +1,7 @@
 // How Compare lines up two outputs: equal lines side by side, changed lines paired.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { alignLines } from '../../site/compare-lines.js';
+import { alignLines } from '../../site/core/compare-lines.js';
 
 const cases = [
     {

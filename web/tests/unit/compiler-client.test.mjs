@@ -4,8 +4,8 @@
 // rejects alone; the download's progress reaches the page.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { createCompilerClient } from '../../site/compiler-client.js';
-import { BUILD, BUILT, FAILED, LOADED, PROGRESS, PREPARE } from '../../site/compiler-messages.js';
+import { createCompilerClient } from '../../site/clients/compiler-client.js';
+import { BUILD, BUILT, FAILED, LOADED, PROGRESS, PREPARE } from '../../site/channels/compiler-messages.js';
 import { speak } from './languages.mjs';
 
 speak('en'); // the reasons the client gives of itself

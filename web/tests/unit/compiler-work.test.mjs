@@ -2,7 +2,7 @@
 // readying builds that give way to a build that the page asks for.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { createWork } from '../../site/compiler-work.js';
+import { createWork } from '../../site/workers/compile-queue.js';
 
 // A task that logs its start and its end, and ends when told: tasks.end(name).
 function tasks(log) {

@@ -2,7 +2,7 @@
 // long), and the diagnostics that the editor marks for them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { parseDiagnostics } from '../../site/compiler/diagnostics.mjs';
+import { parseDiagnostics } from '../../site/toolchain/diagnostics.mjs';
 
 const cases = [
     {

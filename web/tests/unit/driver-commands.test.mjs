@@ -4,7 +4,7 @@
 // records its runs.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { keepingDriverCommands } from '../../site/compiler/toolchain.mjs';
+import { keepingDriverCommands } from '../../site/toolchain/toolchain.mjs';
 
 const bytes = (text) => new TextEncoder().encode(text);
 

@@ -3,7 +3,7 @@
 // is told of to the caller on saving and taken for no saved edit on reading.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { STORAGE_PREFIX, editStore } from '../../site/edit-store.js';
+import { STORAGE_PREFIX, editStore } from '../../site/core/edit-store.js';
 
 const ORIGINAL = { 'Romai.cpp': 'int main() {}\n', 'romai.h': '#pragma once\n' };
 

@@ -1,8 +1,8 @@
 // The names the console gives the ends of a run, and the view's state for each.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { endText } from '../../site/ends.js';
-import { exitCodeText } from '../../site/exit-code.js';
+import { endText } from '../../site/core/ends.js';
+import { exitCodeText } from '../../site/core/exit-code.js';
 import { speak } from './languages.mjs';
 
 // [language, end, its text, the view's state]

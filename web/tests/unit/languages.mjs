@@ -1,7 +1,7 @@
 // The site's text tables for the unit tests, read from the files the page loads. Read with fs:
 // Node.js warns of JSON modules as experimental.
 import fs from 'node:fs';
-import { LANGUAGES, useTexts } from '../../site/texts.js';
+import { LANGUAGES, useTexts } from '../../site/texts/texts.js';
 
 export const TEXTS_DIR = new URL('../../site/texts/', import.meta.url);
 

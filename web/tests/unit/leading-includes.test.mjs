@@ -2,7 +2,7 @@
 // so that the header puts in view exactly what the source's own first lines would.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { leadingIncludes } from '../../site/compiler/toolchain.mjs';
+import { leadingIncludes } from '../../site/toolchain/toolchain.mjs';
 
 const cases = [
     [

@@ -2,7 +2,7 @@
 // reads.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { LineEditor } from '../../site/line.js';
+import { LineEditor } from '../../site/core/line.js';
 
 // Feeds key strings to an editor; returns the echo, and the program's input as text
 // ('<end>' for an end of input, '<C>' for Ctrl+C).

@@ -2,8 +2,8 @@
 // renderer's text as lines of coloured runs, as far as they look the same as in the terminal.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Renderer, RED } from '../../site/render.js';
-import { COLUMNS, ROWS, PreviewText } from '../../site/preview.js';
+import { Renderer, RED } from '../../site/core/render.js';
+import { COLUMNS, ROWS, PreviewText } from '../../site/views/preview.js';
 
 const bytes = (text) => new TextEncoder().encode(text);
 

@@ -1,7 +1,7 @@
 // The console's rendering of a program's bytes as terminal text, without a browser.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Renderer, RED, SPECIAL, PLAIN } from '../../site/render.js';
+import { Renderer, RED, SPECIAL, PLAIN } from '../../site/core/render.js';
 
 // The text as seen: what shows as no text in angle brackets, and no colour codes otherwise.
 function visible(text) {

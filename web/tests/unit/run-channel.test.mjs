@@ -3,7 +3,7 @@
 // steps; what the channel posts and what the program gets come out as one log, in order.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { RUN, OUTPUT_CHUNK, WINDOW, createRunChannel } from '../../site/run-channel.js';
+import { RUN, OUTPUT_CHUNK, WINDOW, createRunChannel } from '../../site/channels/run-channel.js';
 
 const KiB = 1024;
 const settle = () => new Promise((resolve) => setImmediate(resolve));

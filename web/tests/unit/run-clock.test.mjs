@@ -2,7 +2,7 @@
 // so that two runs see the same times and numbers; the page's own otherwise.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { makeClock, makeRandom } from '../../site/run-clock.js';
+import { makeClock, makeRandom } from '../../site/runtime/clock.js';
 
 const MS = 1000000n; // nanoseconds
 

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { deflateRawSync, deflateSync } from 'node:zlib';
-import { LINK_LIMIT, packEdit, unpackEdit } from '../../site/share-link.js';
+import { LINK_LIMIT, packEdit, unpackEdit } from '../../site/core/share-link.js';
 import { speak } from './languages.mjs';
 
 const PROGRAM = 'Romai';

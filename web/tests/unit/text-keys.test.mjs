@@ -28,7 +28,7 @@ const SOURCES = [
     // The pages' marks.
     { dir: 'templates', files: /\.html$/, uses: /\{\{t:([\w.]+)\}\}/g },
     // boot.js, in the JavaScript of 2009, reads its table as texts['key'] or text('key', ...).
-    { dir: 'site', files: /^boot\.js$/, uses: /\btexts?(?:\['|\(')([\w.]+)'/g },
+    { dir: 'site', files: /^pages\/boot\.js$/, uses: /\btexts?(?:\['|\(')([\w.]+)'/g },
     // The site's build fills some texts itself.
     { dir: 'tools', files: /\.mjs$/, uses: /\btexts\['([\w.]+)'\]/g },
     {

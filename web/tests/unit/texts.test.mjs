@@ -2,7 +2,7 @@
 // caught as a fault, and numbers written as each language writes them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { formatNumber, languageOf, megabytes, seconds, t, useTexts } from '../../site/texts.js';
+import { formatNumber, languageOf, megabytes, seconds, t, useTexts } from '../../site/texts/texts.js';
 import { speak } from './languages.mjs';
 
 const TABLE = {

@@ -5,7 +5,7 @@
 // The site's build puts it, bundled as a classic script, in front of each program's loader (the
 // Emscripten build's <name>.js) in a worker script of the program's own, bin/<name>.worker.js:
 // the worker fetches the program's .wasm first, and its loader needs no download of its own.
-import { RUN, createRunChannel, failure } from './run-channel.js';
+import { RUN, createRunChannel, failure } from '../channels/run-channel.js';
 
 const channel = createRunChannel((message, transfer = []) => postMessage(message, transfer));
 

@@ -5,9 +5,9 @@
 // shown: text, line ends, tabs and the colours of the console's renderer (render.js). Anything
 // else (a carriage return or backspace, more lines or columns than the screen has) ends the
 // preview where it is, and the terminal shows all of it once it is there.
-import { exitCodeText } from './exit-code.js';
-import { Renderer, RED, SPECIAL, PLAIN } from './render.js';
-import { RUN } from './run-channel.js';
+import { exitCodeText } from '../core/exit-code.js';
+import { Renderer, RED, SPECIAL, PLAIN } from '../core/render.js';
+import { RUN } from '../channels/run-channel.js';
 
 export const COLUMNS = 80;
 export const ROWS = 24;

@@ -3,16 +3,13 @@
 // in the same console. Edits are kept in the browser's storage per program; a link can carry
 // them; the edited program can be compared with the original on the same input.
 import { compareRuns, runToEnd } from './compare.js';
-import { builtRun } from './run-sources.js';
-import { createCompilerClient } from './compiler-client.js';
-import { BUILT, FAILED } from './compiler-messages.js';
-import { changedFiles, editStore } from './edit-store.js';
-import { LINK_LIMIT, packEdit, unpackEdit } from './share-link.js';
+import { builtRun } from '../clients/run-sources.js';
+import { createCompilerClient } from '../clients/compiler-client.js';
+import { BUILT, FAILED } from '../channels/compiler-messages.js';
+import { changedFiles, editStore } from '../core/edit-store.js';
+import { LINK_LIMIT, packEdit, unpackEdit } from '../core/share-link.js';
 import { createStepper } from './stepper.js';
-import { megabytes, seconds, t } from './texts.js';
-
-// Still here for the pages and tests that make or read a link through this module.
-export { LINK_LIMIT, packEdit, unpackEdit };
+import { megabytes, seconds, t } from '../texts/texts.js';
 
 const $ = (selector) => document.querySelector(selector);
 const panelOf = (name) => document.querySelector(`[role="tabpanel"][data-file="${CSS.escape(name)}"]`);
@@ -56,7 +53,7 @@ function browserStorage() {
 }
 
 async function fetchSiteJson(path) {
-    const response = await fetch(new URL(path, import.meta.url));
+    const response = await fetch(new URL(`../${path}`, import.meta.url));
     if (!response.ok) throw new Error(t('edit.filesMissing'));
     return response.json();
 }
@@ -254,7 +251,7 @@ async function openAtStart(ed) {
 function compilerClient(ed) {
     const { ui } = ed;
     return createCompilerClient({
-        url: new URL('compile-worker.js', import.meta.url),
+        url: new URL('../workers/compile-worker.js', import.meta.url),
         onProgress: ({ loaded, total }) => {
             ui.progress.hidden = loaded >= total;
             ui.progress.max = total;

@@ -2,20 +2,20 @@
 // (run-channel.js), its program named in its address or in a start message, and says which of
 // its messages came before (and, for the run that the page's head started, what of them shows
 // already).
-import { RUN } from './run-channel.js';
-import { prebuiltWorkerUrl } from './prebuilt-worker.js';
+import { RUN } from '../channels/run-channel.js';
+import { prebuiltWorkerUrl } from './prebuilt-url.js';
 
-// The view's program as Emscripten built it, from the site's bin/. With `early`, the first run
-// is the one that the page's head started (start.js), taken over with the messages that came
-// before and the preview of its output (preview.js); every later run starts a worker of its own.
-export function prebuiltRun({ program, bin, early = false }) {
-    let takeOver = early;
+// The view's program as Emscripten built it, from the site's bin/. With `early`, the run that
+// the page's head started (start.js), the first run is that one, taken over with the messages
+// that came before and the preview of its output (preview.js); every later run starts a worker
+// of its own.
+export function prebuiltRun({ program, bin, early = null }) {
+    let handed = early;
     return {
         start() {
-            const handed = takeOver ? window.demoEarlyStart : null;
-            takeOver = false;
-            window.demoEarlyStart = null;
-            if (handed) return { worker: handed.worker, events: handed.events, preview: handed.preview };
+            const taken = handed;
+            handed = null;
+            if (taken) return { worker: taken.worker, events: taken.events, preview: taken.preview };
             const worker = new Worker(prebuiltWorkerUrl(program, bin));
             return { worker, events: [] };
         },
@@ -27,7 +27,9 @@ export function prebuiltRun({ program, bin, early = false }) {
 export function builtRun({ name, wasm, clock, seed }) {
     return {
         start() {
-            const worker = new Worker(new URL('run-wasi-worker.js', import.meta.url), { type: 'module' });
+            const worker = new Worker(new URL('../workers/run-wasi-worker.js', import.meta.url), {
+                type: 'module',
+            });
             worker.postMessage({ type: RUN.start, name, wasm, clock, seed });
             return { worker, events: [] };
         },
@@ -41,7 +43,9 @@ export function builtRun({ name, wasm, clock, seed }) {
 export function steppedRun({ name, wasm, files, onStart, onEnd }) {
     return {
         start() {
-            const worker = new Worker(new URL('run-wasi-worker.js', import.meta.url), { type: 'module' });
+            const worker = new Worker(new URL('../workers/run-wasi-worker.js', import.meta.url), {
+                type: 'module',
+            });
             onStart(worker);
             worker.postMessage({ type: RUN.start, name, wasm, step: { files } });
             return { worker, events: [] };

@@ -1,11 +1,11 @@
 // A program's view: the source tabs, the console that runs the program (console.js), the choice
 // of the screen reader's mode, and editing (edit.js), whose builds run in the same console.
 // Both speak the page's language (<html lang>), whose texts load with the terminal.
-import { setUpTabs } from './tabs.js';
-import { createConsole } from './console.js';
-import { prebuiltRun } from './run-sources.js';
-import { setUpEditing } from './edit.js';
-import { languageOf, loadTexts, useTexts } from './texts.js';
+import { setUpTabs } from '../views/tabs.js';
+import { createConsole } from '../views/console.js';
+import { prebuiltRun } from '../clients/run-sources.js';
+import { setUpEditing } from '../views/edit.js';
+import { languageOf, loadTexts, useTexts } from '../texts/texts.js';
 
 const view = document.querySelector('main.program');
 const program = view.dataset.program;
@@ -26,7 +26,7 @@ try {
 // The program itself started in the page's head (start.js) and goes on meanwhile: its
 // messages wait for the console. The texts and the terminal's module load side by side.
 const lang = languageOf(document.documentElement.lang);
-const xterm = import('./vendor/xterm.mjs');
+const xterm = import('../vendor/xterm.mjs');
 xterm.catch(() => {}); // the console says why, once it is made
 try {
     useTexts(await loadTexts(lang), lang);
@@ -52,6 +52,8 @@ readerMode.addEventListener('change', () => {
 
 if (!session.lacking) {
     // The first run is the one that the page's head started, where it could.
-    session.run(prebuiltRun({ program, bin: new URL('../bin/', import.meta.url).href, early: true }));
+    const early = window.demoEarlyStart ?? null;
+    window.demoEarlyStart = null;
+    session.run(prebuiltRun({ program, bin: new URL('../../bin/', import.meta.url).href, early }));
     setUpEditing({ program, session });
 }

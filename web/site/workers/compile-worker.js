@@ -14,12 +14,12 @@ import {
     keepingDriverCommands,
     leadingIncludes,
     precompile,
-} from './compiler/toolchain.mjs';
-import { BUILD, BUILT, FAILED, LOADED, PREPARE, PROGRESS, filesOf } from './compiler-messages.js';
-import { createWork } from './compiler-work.js';
+} from '../toolchain/toolchain.mjs';
+import { BUILD, BUILT, FAILED, LOADED, PREPARE, PROGRESS, filesOf } from '../channels/compiler-messages.js';
+import { createWork } from './compile-queue.js';
 
-const CLANG = new URL('compiler/clang/', import.meta.url);
-const RUNTIME = new URL('compiler/runtime/', import.meta.url);
+const CLANG = new URL('../compiler/clang/', import.meta.url);
+const RUNTIME = new URL('../compiler/runtime/', import.meta.url);
 const HEADERS = new URL('precompiled/', CLANG);
 // The cache that keeps the compiler's files and headers is named after its version.
 const CACHE_PREFIX = 'clang-';

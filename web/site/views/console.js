@@ -2,11 +2,11 @@
 // worker and shows every way it ends. What it runs is a run source (run-sources.js): the view's
 // prebuilt program or a module that the page built; Run again runs the last one again.
 // The first run's worker starts before the terminal is made, so that both get ready at once.
-import { Renderer, RED, PLAIN } from './render.js';
-import { LineEditor } from './line.js';
-import { endText } from './ends.js';
-import { RUN } from './run-channel.js';
-import { t } from './texts.js';
+import { Renderer, RED, PLAIN } from '../core/render.js';
+import { LineEditor } from '../core/line.js';
+import { endText } from '../core/ends.js';
+import { RUN } from '../channels/run-channel.js';
+import { t } from '../texts/texts.js';
 
 const NOTE = '\x1b[2;3m'; // the console's own notes: dim italics
 // How long the terminal waits for the preview of the first run's output, at most (ms).
@@ -167,7 +167,7 @@ class Session {
     // ---- The terminal ----------------------------------------------------------------------------
 
     async makeTerminal(xterm) {
-        const { Terminal } = await (xterm ?? import('./vendor/xterm.mjs'));
+        const { Terminal } = await (xterm ?? import('../vendor/xterm.mjs'));
         // Making the terminal keeps the page's thread busy for a while (some 50-100 ms). The
         // program's first output shows sooner in the preview (preview.js): the terminal is made
         // once that is drawn, or once the run waits or ends without output. (The first run has

@@ -4,8 +4,8 @@
 // (preview.js). The console's prebuilt run (console.js) takes the run over, with the worker's
 // messages that came before it and the preview, from window.demoEarlyStart, since this is a
 // classic script (the site bundles it) and the console a module.
-import { prebuiltWorkerUrl } from './prebuilt-worker.js';
-import { createPreview } from './preview.js';
+import { prebuiltWorkerUrl } from '../clients/prebuilt-url.js';
+import { createPreview } from '../views/preview.js';
 
 (function () {
     if (window.demoLeaving || typeof Worker !== 'function' || typeof WebAssembly !== 'object') return;

@@ -4,20 +4,19 @@
 // page as bytes, and its writes wait while more than WINDOW bytes are not yet shown (as a pipe
 // makes a writer wait); the run ends with one report of how it ended.
 
-// The messages' types. End of input and the end of the run share their name on the wire: each
-// goes one way only.
+// The messages' types, each its own name on the wire.
 export const RUN = {
     // page -> worker
     start: 'start', // a built program to run: { name, wasm, clock, seed }
     input: 'input', // { bytes }: one typed line
-    endOfInput: 'end', // Ctrl+D on an empty line
+    endOfInput: 'end-of-input', // Ctrl+D on an empty line
     ack: 'ack', // { count }: bytes of output the page has shown
     // worker -> page
     started: 'started', // the program is loaded, and its main runs
     output: 'output', // { fd, bytes }
     reading: 'reading', // the program waits for a line
     resumed: 'resumed', // a line came for the program that waited
-    ended: 'end', // { how, code, reason }: how the run ended
+    ended: 'ended', // { how, code, reason }: how the run ended
 };
 
 export const WINDOW = 64 * 1024; // bytes sent to the page and not yet acknowledged, at most

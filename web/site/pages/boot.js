@@ -64,7 +64,7 @@
     if ('serviceWorker' in navigator) {
         var register = function () {
             // At the site's top, whichever language's folder the page is in.
-            navigator.serviceWorker.register(new URL('../sw.js', script.src).href).catch(function (error) {
+            navigator.serviceWorker.register(new URL('../../sw.js', script.src).href).catch(function (error) {
                 console.warn('The site will not be kept for use offline:', error);
             });
         };

@@ -1,11 +1,11 @@
 // Compare: the original and the edited program, both built by the in-page compiler, run on the
 // same input with the same clock and the same random numbers, and their outputs shown side by
 // side, the lines that differ marked.
-import { alignLines } from './compare-lines.js';
-import { endReason } from './ends.js';
-import { RUN } from './run-channel.js';
-import { builtRun } from './run-sources.js';
-import { seconds, t } from './texts.js';
+import { alignLines } from '../core/compare-lines.js';
+import { endReason } from '../core/ends.js';
+import { RUN } from '../channels/run-channel.js';
+import { builtRun } from '../clients/run-sources.js';
+import { seconds, t } from '../texts/texts.js';
 
 const RUN_LIMIT_MS = 10000; // a run that has not ended by then is stopped
 

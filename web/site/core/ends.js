@@ -1,6 +1,6 @@
 // How the console names the end of a run: the note on the screen and the view's state.
 import { exitCodeText } from './exit-code.js';
-import { t } from './texts.js';
+import { t } from '../texts/texts.js';
 
 // Why a run ended, worded, or '' where nothing says why. A worker names what the browser lacks
 // (`lacks`) rather than wording it, since it has no texts; any other reason is technical (a

@@ -1,7 +1,7 @@
 // A shared link carries an edit in its fragment: the changed files of one program, as JSON,
 // deflated and written in base64url. Whatever a link holds is checked before it is trusted,
 // since anyone can write one.
-import { megabytes, t } from './texts.js';
+import { megabytes, t } from '../texts/texts.js';
 
 export const LINK_LIMIT = 32000; // characters of a shared link's fragment, at most
 const LINK_TEXT_LIMIT = 1024 * 1024; // bytes a shared edit may unpack to, at most

@@ -2,8 +2,15 @@
 // every build after; each build is a promise of its own answer, matched by id, whatever order
 // the answers come in. A build rejects when the compiler cannot give its answer at all: the
 // build was cancelled, the worker could not start, or the compiler failed on it.
-import { BUILT, FAILED, LOADED, PROGRESS, buildMessage, prepareMessage } from './compiler-messages.js';
-import { t } from './texts.js';
+import {
+    BUILT,
+    FAILED,
+    LOADED,
+    PROGRESS,
+    buildMessage,
+    prepareMessage,
+} from '../channels/compiler-messages.js';
+import { t } from '../texts/texts.js';
 
 // The builds not yet answered, each with the worker it went to.
 function createBuilds() {

@@ -5,13 +5,13 @@
 // A stepped run (see step/): the program, built to be stepped through, gets its calls at each
 // line, and the worker records every step while the program runs ahead; the page asks for any
 // recorded step's state meanwhile and after the end. The worker stays as long as the page asks.
-import { createWasi } from './compiler/wasi.mjs';
-import { RUN, createRunChannel, failure } from './run-channel.js';
-import { makeClock, makeRandom } from './run-clock.js';
-import { instrument } from './step/instrument.js';
-import { STEP } from './step/messages.js';
-import { readProgram } from './step/program-info.js';
-import { createRecorder } from './step/recorder.js';
+import { createWasi } from '../runtime/wasi.mjs';
+import { RUN, createRunChannel, failure } from '../channels/run-channel.js';
+import { makeClock, makeRandom } from '../runtime/clock.js';
+import { instrument } from '../step/instrument.js';
+import { STEP } from '../channels/step-messages.js';
+import { readProgram } from '../step/program-info.js';
+import { createRecorder } from '../step/recorder.js';
 
 const channel = createRunChannel((message, transfer = []) => postMessage(message, transfer));
 

@@ -4,10 +4,10 @@
 // (marked where they changed), and the output that the step wrote. Going forwards and backwards
 // reads the recording and runs nothing again; steps that the program has not reached yet (it
 // waits for input, say) are recorded once it gets there.
-import { steppedRun } from './run-sources.js';
-import { RUN } from './run-channel.js';
-import { STEP } from './step/messages.js';
-import { t, formatNumber } from './texts.js';
+import { steppedRun } from '../clients/run-sources.js';
+import { RUN } from '../channels/run-channel.js';
+import { STEP } from '../channels/step-messages.js';
+import { t, formatNumber } from '../texts/texts.js';
 
 // The controls: what each does, and its key (with the focus in the panel).
 const CONTROLS = [

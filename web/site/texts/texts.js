@@ -12,7 +12,7 @@ export const languageOf = (tag) => (LANGUAGES.includes(tag) ? tag : 'en');
 
 // A promise of the table of `lang`, from the texts/ folder next to this module.
 export function loadTexts(lang) {
-    const url = new URL(`texts/${lang}.json`, import.meta.url);
+    const url = new URL(`../texts/${lang}.json`, import.meta.url);
     // Fetched rather than imported as a JSON module, which a host must serve as application/json.
     return fetch(url).then((response) => {
         if (!response.ok) throw new Error(`${url.pathname}: ${response.status} ${response.statusText}`);
