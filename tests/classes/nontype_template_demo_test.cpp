@@ -2,11 +2,11 @@
 #include "nontype_template_demo.cpp"
 #undef main
 
+#include "capture_output.h"
 #include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -24,20 +24,10 @@ TEST(NontypeTemplateDemo, EndOfInputEndsTheWait) {
 // Collects what Kiiras writes and gives standard output back as it was.
 class KiirasOutput : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_buf_ = std::cout.rdbuf(captured_.rdbuf());
-        saved_precision_ = std::cout.precision();
-    }
-    void TearDown() override {
-        std::cout.rdbuf(saved_buf_);
-        std::cout.precision(saved_precision_);
-    }
-    std::string written() const { return captured_.str(); }
+    std::string written() const { return captured_.text(); }
 
 private:
-    std::ostringstream captured_;
-    std::streambuf* saved_buf_ = nullptr;
-    std::streamsize saved_precision_ = 0;
+    console::CaptureOutput captured_;
 };
 
 TEST_F(KiirasOutput, WiderValueIsWrittenInFull) {

@@ -2,11 +2,10 @@
 #include "virtual_demo.cpp"
 #undef main
 
+#include "capture_output.h"
 #include "dialogue.h"
 
 #include <gtest/gtest.h>
-#include <iostream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -24,17 +23,14 @@ TEST(VirtualDemo, EndOfInputEndsTheWait) {
 // Collects what a call writes to standard output.
 class LateBinding : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = std::cout.rdbuf(captured_.rdbuf()); }
-    void TearDown() override { std::cout.rdbuf(saved_); }
     std::string written() {
-        std::string s = captured_.str();
-        captured_.str("");
+        std::string s = captured_.text();
+        captured_.clear();
         return s;
     }
 
 private:
-    std::ostringstream captured_;
-    std::streambuf* saved_ = nullptr;
+    console::CaptureOutput captured_;
 };
 
 TEST_F(LateBinding, BaseF1ReachesTheOverrideOfTheObject) {

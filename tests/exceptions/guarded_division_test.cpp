@@ -1,9 +1,9 @@
+#include "capture_output.h"
 #include "console_runner.h"
 #include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #define main guarded_division_main
@@ -165,13 +165,10 @@ TEST(Osztas, NegativePointsAtTheDividendFirstThenTheDivisor) {
 
 class GuardedOutput : public ::testing::Test {
 protected:
-    void SetUp() override { old_ = std::cout.rdbuf(buf_.rdbuf()); }
-    void TearDown() override { std::cout.rdbuf(old_); }
-    std::string written() const { return buf_.str(); }
+    std::string written() const { return captured_.text(); }
 
 private:
-    std::ostringstream buf_;
-    std::streambuf* old_ = nullptr;
+    console::CaptureOutput captured_;
 };
 
 TEST_F(GuardedOutput, RepairsEachNegativeOperandInTheCallersVariables) {

@@ -1,10 +1,10 @@
+#include "capture_output.h"
 #include "console_runner.h"
 #include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
@@ -103,11 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The equation class -----------------------------------------------------------------
 
 std::string kiirt(Egyenlet e) {
-    std::ostringstream buf;
-    std::streambuf* old = std::cout.rdbuf(buf.rdbuf());
+    console::CaptureOutput captured;
     e.kiir();
-    std::cout.rdbuf(old);
-    return buf.str();
+    return captured.text();
 }
 
 TEST(Egyenlet, WritesSignsBetweenTermsAndAbsoluteValues) {

@@ -2,6 +2,7 @@
 #include "jatekt.cpp"
 #undef main
 
+#include "capture_output.h"
 #include "dialogue.h"
 
 #include <gtest/gtest.h>
@@ -45,30 +46,22 @@ TEST(Jatekt, EndOfInputEndsTheWait) {
     EXPECT_TRUE(console::EndsAtEndOfInput(DEMO_PROGRAM, "", kBoard));
 }
 
-// Points a standard stream at a string stream for the scope.
-class Redirect {
-public:
-    Redirect(std::ios& stream, std::streambuf* to) : stream_(stream), old_(stream.rdbuf(to)) {}
-    ~Redirect() { stream_.rdbuf(old_); }
-
-private:
-    std::ios& stream_;
-    std::streambuf* old_;
-};
-
 TEST(Jatekt, FailedAllocationIsReportedWithoutBoardOrWait) {
-    std::ostringstream out, err;
     std::istringstream in("\n");
     int code;
+    std::string out, err;
     {
-        Redirect o(std::cout, out.rdbuf()), e(std::cerr, err.rdbuf()), i(std::cin, in.rdbuf());
+        console::CaptureOutput o(std::cout), e(std::cerr);
+        console::Redirect i(std::cin, in.rdbuf());
         fail_nothrow_array_new = true;
         code = jatekt_main();
         fail_nothrow_array_new = false;
+        out = o.text();
+        err = e.text();
     }
     EXPECT_EQ(code, -1);
-    EXPECT_EQ(err.str(), "\a\nNincs eleg memoria!\n");
-    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err, "\a\nNincs eleg memoria!\n");
+    EXPECT_EQ(out, "");
     EXPECT_EQ(in.peek(), '\n') << "the program waited for a key";
 }
 

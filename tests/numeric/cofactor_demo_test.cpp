@@ -2,14 +2,15 @@
 #include "cofactor_demo.cpp"
 #undef main
 
+#include "capture_output.h"
 #include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <limits>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -81,16 +82,10 @@ long long leibniz(const long long (*a)[N_MAX], int n) {
 }
 
 std::string printed(double (*a)[N_MAX], int n) {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    std::ios::fmtflags flags = std::cout.flags();
-    std::streamsize precision = std::cout.precision();
+    console::CaptureOutput out;  // which puts the format back too
     std::cout << std::fixed;
     MatrixKiir(a, n);
-    std::cout.flags(flags);
-    std::cout.precision(precision);
-    std::cout.rdbuf(old);
-    return out.str();
+    return out.text();
 }
 
 TEST(Det, MatchesThePermutationSumOnIntegerMatrices) {

@@ -1,3 +1,4 @@
+#include "capture_output.h"
 #include "console_runner.h"
 #include "dialogue.h"
 #include "lib.h"
@@ -7,7 +8,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -112,11 +112,9 @@ TEST(SortNamespaceDemo, FirstLineHoldsTheSquaresOfTheDrawsSeededWithTheTime) {
 
 // Runs kiir and returns what it wrote to standard output.
 std::string kiir_output(const std::vector<int>& v) {
-    std::ostringstream captured;
-    std::streambuf* saved = std::cout.rdbuf(captured.rdbuf());
+    console::CaptureOutput captured;
     lib::kiir(v.data(), static_cast<int>(v.size()));
-    std::cout.rdbuf(saved);
-    return captured.str();
+    return captured.text();
 }
 
 TEST(LibKiir, EveryValueIsFollowedByATab) {
@@ -126,13 +124,11 @@ TEST(LibKiir, EveryValueIsFollowedByATab) {
 }
 
 TEST(LibKiir, WritesOnlyTheCountGiven) {
-    std::ostringstream captured;
-    std::streambuf* saved = std::cout.rdbuf(captured.rdbuf());
+    console::CaptureOutput captured;
     const int t[3] = {1, 2, 3};
     lib::kiir(t, 2);
     lib::kiir(nullptr, 0);  // reads no element
-    std::cout.rdbuf(saved);
-    EXPECT_EQ(captured.str(), "1\t2\t\n\n");
+    EXPECT_EQ(captured.text(), "1\t2\t\n\n");
 }
 
 // Sorts a heap copy of exactly n elements, so that a read past the end stops the

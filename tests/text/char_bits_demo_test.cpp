@@ -1,10 +1,9 @@
+#include "capture_output.h"
 #include "console_runner.h"
 #include "dialogue.h"
 
 #include <gtest/gtest.h>
 #include <bitset>
-#include <iostream>
-#include <sstream>
 #include <string>
 
 #define main char_bits_demo_main
@@ -23,14 +22,12 @@ std::string line_for(unsigned char c) {
 }
 
 TEST(CharBitsDemo, EveryCodeShowsItsBitsCharacterAndCode) {
-    std::ostringstream captured;
-    std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+    console::CaptureOutput captured;
     for (int code = 0; code < 256; ++code) bin_ckiir(static_cast<unsigned char>(code));
-    std::cout.rdbuf(old);
 
     std::string expected;
     for (int code = 0; code < 256; ++code) expected += line_for(static_cast<unsigned char>(code));
-    EXPECT_EQ(captured.str(), expected);
+    EXPECT_EQ(captured.text(), expected);
 }
 
 TEST(CharBitsDemo, SampleLinesAsTheyStand) {
