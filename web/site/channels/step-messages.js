@@ -1,5 +1,6 @@
 // What the page's stepper and the worker of a stepped run say to each other, beside the run
-// channel (run-channel.js), which carries the program's input and output as for any run.
+// channel (run-channel.js), which carries the program's input and output as for any run. The
+// page's side is clients/step-client.js.
 export const STEP = {
     // worker -> page
     ready: 'step-ready', // { files }: the own files that have steps

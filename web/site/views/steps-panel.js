@@ -1,0 +1,243 @@
+// The Steps panel's elements: its controls, the file tabs, a file's lines with the step's line
+// lit and the marked one, the call stack with each frame's variables, and the step's output.
+// What it shows and when is the stepper's (stepper.js).
+import { t, formatNumber } from '../texts/texts.js';
+
+// Each control's label and each key's name, their keys written out (the texts' test reads them).
+const LABELS = {
+    start: () => t('step.go.start'),
+    backOut: () => t('step.go.backOut'),
+    backOver: () => t('step.go.backOver'),
+    back: () => t('step.go.back'),
+    into: () => t('step.go.into'),
+    over: () => t('step.go.over'),
+    out: () => t('step.go.out'),
+    continue: () => t('step.go.continue'),
+};
+const KEY_NAMES = {
+    Home: () => t('step.key.Home'),
+    End: () => t('step.key.End'),
+    ArrowUp: () => t('step.key.ArrowUp'),
+    ArrowDown: () => t('step.key.ArrowDown'),
+    ArrowLeft: () => t('step.key.ArrowLeft'),
+    ArrowRight: () => t('step.key.ArrowRight'),
+};
+
+// The controls: what each does, and its key (with the focus in the panel).
+const CONTROLS = [
+    { go: 'start', key: 'Home', shift: false },
+    { go: 'backOut', key: 'ArrowUp', shift: true },
+    { go: 'backOver', key: 'ArrowUp', shift: false },
+    { go: 'back', key: 'ArrowLeft', shift: false },
+    { go: 'into', key: 'ArrowRight', shift: false },
+    { go: 'over', key: 'ArrowDown', shift: false },
+    { go: 'out', key: 'ArrowDown', shift: true },
+    { go: 'continue', key: 'End', shift: false },
+];
+
+// The control whose key a keydown is, if any.
+export const controlOf = (event) =>
+    CONTROLS.find((c) => c.key === event.key && c.shift === event.shiftKey)?.go ?? null;
+
+const el = (tag, { dataset = {}, ...props } = {}, children = []) => {
+    const node = Object.assign(document.createElement(tag), props);
+    Object.assign(node.dataset, dataset);
+    for (const child of children) node.append(child);
+    return node;
+};
+
+// The file tabs, in their order, none chosen yet.
+export const fileTabs = (ui, order) =>
+    ui.tabs.replaceChildren(
+        ...order.map((file) =>
+            el('button', {
+                type: 'button',
+                role: 'tab',
+                textContent: file,
+                dataset: { file },
+                ariaSelected: 'false',
+            }),
+        ),
+    );
+
+export function chooseTab(ui, file) {
+    for (const tab of ui.tabs.children) tab.setAttribute('aria-selected', String(tab.dataset.file === file));
+}
+
+// A step's call stack (its frames beyond those recorded said as a count), globals and output.
+export function showStack(ui, state) {
+    const items = state.frames.map((frame, i) => frameItem(frame, i === 0));
+    const hiddenFrames = state.depth - state.frames.length;
+    if (hiddenFrames > 0) {
+        const more = el('li', {
+            className: 'frame none',
+            textContent: t('step.framesHidden', { count: formatNumber(hiddenFrames) }),
+        });
+        items.splice(state.frames.length / 2, 0, more);
+    }
+    ui.frames.replaceChildren(...items);
+    ui.globals.hidden = state.globals.length === 0;
+    ui.globalList.replaceChildren(variableTable(state.globals));
+    ui.output.textContent = state.output;
+    ui.outputBox.hidden = state.output === '';
+}
+
+// Lights the step's `line` and the `mark`ed one ({ file, line } or null) of the lines of `file`
+// that show, and scrolls the step's line into the box where it is out of sight.
+export function lightLines(ui, { file, line, mark }) {
+    for (const item of ui.code.children) {
+        const n = Number(item.value);
+        item.classList.toggle('current', n === line);
+        item.classList.toggle('marked', mark?.file === file && mark.line === n);
+    }
+    const current = ui.code.children[line - 1];
+    if (current) {
+        const box = ui.codeBox;
+        const top = current.offsetTop; // the box is the lines' offset parent
+        if (top < box.scrollTop || top + current.offsetHeight > box.scrollTop + box.clientHeight) {
+            box.scrollTop = top - box.clientHeight / 3;
+        }
+    }
+}
+
+// A call of the stack, with its variables: the current one marked.
+function frameItem(frame, current) {
+    const where = frame.file ? t('step.frame.at', { file: frame.file, line: frame.line }) : '';
+    return el('li', { className: current ? 'frame current' : 'frame' }, [
+        el('p', { className: 'frame-name' }, [el('code', { textContent: frame.name }), ` ${where}`]),
+        frame.variables.length > 0
+            ? variableTable(frame.variables)
+            : el('p', { className: 'none', textContent: t('step.noVariables') }),
+    ]);
+}
+
+// Variables by name and type, each with its value and whether it changed at this step.
+function variableTable(variables) {
+    const rows = variables.map((v) =>
+        el('tr', { className: v.changed ? 'changed' : '', title: v.type }, [
+            el('th', { scope: 'row' }, [
+                el('code', { textContent: v.name }),
+                el('span', { className: 'type', textContent: v.type }),
+            ]),
+            el('td', {}, [
+                el('code', { textContent: v.value }),
+                v.changed
+                    ? el('span', { className: 'changed-mark', textContent: ` ${t('step.changed')}` })
+                    : '',
+            ]),
+        ]),
+    );
+    return el('table', { className: 'variables' }, [el('tbody', {}, rows)]);
+}
+
+// A file's lines, each with its number as a button that calls onMark(line); `html`, where given,
+// is the view's highlighted code of the file.
+export function codeLines(lines, html, onMark) {
+    const colored = html ? highlightedLines(html) : null;
+    return lines.map((text, i) =>
+        el('li', { value: i + 1 }, [
+            el('button', {
+                type: 'button',
+                className: 'line-number',
+                textContent: String(i + 1),
+                title: t('step.markLine', { line: i + 1 }),
+                onclick: () => onMark(i + 1),
+            }),
+            colored?.[i]?.hasChildNodes()
+                ? el('code', {}, [colored[i]])
+                : el('code', { textContent: text === '' ? ' ' : text }),
+        ]),
+    );
+}
+
+// The lines of a file's highlighted HTML (the view's own, from highlight.js), each a fragment
+// with the marks that are open over it: a mark that spans lines (a block comment) is split.
+function highlightedLines(html) {
+    const template = document.createElement('template');
+    template.innerHTML = html;
+    const lines = [document.createDocumentFragment()];
+    const wrapped = (text, marks) =>
+        marks.reduceRight((inner, mark) => {
+            const copy = mark.cloneNode(false);
+            copy.append(inner);
+            return copy;
+        }, document.createTextNode(text));
+    const walk = (node, marks) => {
+        for (const child of node.childNodes) {
+            if (child.nodeType === Node.TEXT_NODE) {
+                child.data.split('\n').forEach((part, i) => {
+                    if (i > 0) lines.push(document.createDocumentFragment());
+                    if (part) lines.at(-1).append(wrapped(part, marks));
+                });
+            } else if (child.nodeType === Node.ELEMENT_NODE) {
+                walk(child, [...marks, child]);
+            }
+        }
+    };
+    walk(template.content, []);
+    return lines;
+}
+
+// The controls with their keys, Close, the timeline of the steps and what the panel says.
+function makeControls() {
+    const buttons = {};
+    const toolbar = el('div', { className: 'step-controls', role: 'toolbar', ariaLabel: t('step.controls') });
+    for (const { go, key, shift } of CONTROLS) {
+        buttons[go] = el('button', {
+            type: 'button',
+            textContent: LABELS[go](),
+            title: (shift ? 'Shift+' : '') + KEY_NAMES[key](),
+            dataset: { go },
+        });
+        buttons[go].setAttribute('aria-keyshortcuts', (shift ? 'Shift+' : '') + key);
+        toolbar.append(buttons[go]);
+    }
+    const close = el('button', { type: 'button', className: 'step-close', textContent: t('step.close') });
+    close.setAttribute('aria-keyshortcuts', 'Escape');
+    const status = el('p', { className: 'step-status', role: 'status' });
+    status.setAttribute('aria-live', 'polite');
+    const note = el('p', { className: 'step-note', role: 'status' });
+    const timeline = el('input', {
+        type: 'range',
+        className: 'step-timeline',
+        min: '0',
+        max: '0',
+        value: '0',
+        ariaLabel: t('step.timeline'),
+    });
+    return { buttons, toolbar, close, status, note, timeline };
+}
+
+// The panel's elements, made once.
+export function makePanel(panel) {
+    const { toolbar, ...controls } = makeControls();
+    const { close, timeline, status, note } = controls;
+    const keys = el('p', { className: 'step-keys', textContent: t('step.keys') });
+    const tabs = el('div', { className: 'step-files', role: 'tablist', ariaLabel: t('step.files') });
+    const code = el('ol', { className: 'step-code' });
+    const codeBox = el('div', { className: 'step-code-box' }, [code]);
+    const markNote = el('p', { className: 'step-mark-note' });
+    const frames = el('ol', { className: 'step-frames' });
+    const globalList = el('div');
+    const globals = el('section', { className: 'step-globals', hidden: true }, [
+        el('h3', { textContent: t('step.globals') }),
+        globalList,
+    ]);
+    const output = el('pre', { className: 'step-output' });
+    const outputBox = el('section', { hidden: true }, [el('h3', { textContent: t('step.output') }), output]);
+    panel.replaceChildren(
+        el('div', { className: 'step-head' }, [el('h2', { textContent: t('step.title') }), close]),
+        toolbar,
+        timeline,
+        status,
+        note,
+        keys,
+        tabs,
+        codeBox,
+        markNote,
+        el('section', { className: 'step-stack' }, [el('h3', { textContent: t('step.stack') }), frames]),
+        globals,
+        outputBox,
+    );
+    return { ...controls, tabs, code, codeBox, markNote, frames, globals, globalList, output, outputBox };
+}
