@@ -1,5 +1,6 @@
 // Builds every program of the collection with the in-page toolchain, in this one process with
-// the compiler loaded once: the same build module, runtime and flags as the page.
+// the compiler loaded once: the same build module, exception and step runtime and flags as the
+// page.
 //
 //   node build-programs.mjs [--debug] <programs.json> <node_modules> <runtime folder> <output folder>
 //
@@ -13,8 +14,9 @@ import { build, keepingDriverCommands } from '../site/toolchain/toolchain.mjs';
 import { isSource, programFiles } from './programs.mjs';
 import { loadRuntime } from './runtime.mjs';
 
-// The toolchain's own modules, which the page loads too.
+// The toolchain's own modules, which the page loads too, and the one of core/ that they import.
 const TOOLCHAIN = new URL('../site/toolchain/', import.meta.url);
+const TOOLCHAIN_IMPORTS = [new URL('../site/core/bytes.js', import.meta.url)];
 
 const debug = process.argv[2] === '--debug';
 const [manifestFile, nodeModules, runtimeDir, outDir] = process.argv.slice(debug ? 3 : 2);
@@ -46,6 +48,7 @@ async function compiler() {
 const modified = (file) => fs.statSync(file).mtimeMs;
 const toolchain = Math.max(
     ...fs.readdirSync(TOOLCHAIN).map((name) => modified(new URL(name, TOOLCHAIN))),
+    ...TOOLCHAIN_IMPORTS.map(modified),
     modified(path.join(runtimeDir, 'runtime.json')),
     modified(manifestFile),
 );

@@ -1,7 +1,9 @@
-// Builds the exception runtime that every in-page program links: libc++abi's exception code and
-// libunwind's WebAssembly unwinder, compiled from the sources that Debian's emscripten package
-// installs, plus our definition of the exception tag. The compiler's own libc++abi is built
-// without exceptions; these objects, linked before it, take its place where it matters.
+// Builds the exception and step runtime that every in-page program links: libc++abi's exception
+// code and libunwind's WebAssembly unwinder, compiled from the sources that Debian's emscripten
+// package installs, plus our definition of the exception tag, and the call that a program built to
+// be stepped through makes at each line (step_hook.c; other programs drop it at their link). The
+// compiler's own libc++abi is built without exceptions; these objects, linked before it, take its
+// place where it matters.
 //
 // Last, the library's own throws: the compiler's libc++.a was built without exceptions too, and
 // its members that throw abort instead. library_throws.cpp defines what they throw again, compiled
@@ -182,7 +184,7 @@ async function main() {
     objects.push(LIBRARY_THROWS);
     fs.writeFileSync(path.join(outDir, 'runtime.json'), JSON.stringify({ objects }, null, 2) + '\n');
     const seconds = ((performance.now() - started) / 1000).toFixed(1);
-    console.log(`exception runtime: ${objects.length} objects in ${seconds} s`);
+    console.log(`exception and step runtime: ${objects.length} objects in ${seconds} s`);
 }
 
 await main();

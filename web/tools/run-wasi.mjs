@@ -8,10 +8,9 @@
 // SIGABRT, as abort() ends a native program.
 import fs from 'node:fs';
 import path from 'node:path';
+import { makeClock, makeRandom } from '../site/runtime/clock.js';
 import { createWasi } from '../site/runtime/wasi.mjs';
-import { instrument } from '../site/step/instrument.js';
-import { readProgram } from '../site/step/program-info.js';
-import { createRecorder } from '../site/step/recorder.js';
+import { steppedRun } from '../site/step/stepped-run.js';
 
 // Retries a call that finds a non-blocking descriptor not ready.
 function retry(call) {
@@ -39,19 +38,6 @@ function write(fd, bytes) {
     }
 }
 
-function clock(id) {
-    // 0 is the wall clock; the others count from any fixed moment.
-    const ms = id === 0 ? performance.timeOrigin + performance.now() : performance.now();
-    return BigInt(Math.round(ms * 1e6));
-}
-
-// getRandomValues fills at most 64 KiB at a time.
-function random(bytes) {
-    for (let at = 0; at < bytes.length; at += 65536) {
-        crypto.getRandomValues(bytes.subarray(at, at + 65536));
-    }
-}
-
 const stepped = process.argv[2] === '--step';
 const file = process.argv[stepped ? 3 : 2];
 if (!file) {
@@ -59,34 +45,21 @@ if (!file) {
     process.exit(2);
 }
 const name = path.basename(file, '.wasm');
-let bytes = new Uint8Array(fs.readFileSync(file));
-let recorder = null;
-if (stepped) {
-    const program = readProgram(bytes, null);
-    bytes = instrument(bytes, program);
-    recorder = createRecorder(program);
-}
+const bytes = new Uint8Array(fs.readFileSync(file));
+const run = stepped ? steppedRun(bytes) : null;
 const wasi = createWasi({
     args: [name],
     read,
-    write: recorder
-        ? (fd, data) => {
-              recorder.wrote(data);
-              write(fd, data);
-          }
-        : write,
-    clock,
-    random,
+    write: run ? run.recordingWrites(write) : write,
+    clock: makeClock(),
+    random: makeRandom(),
 });
-const module = await WebAssembly.compile(bytes);
-const instance = await WebAssembly.instantiate(module, {
-    ...wasi.imports,
-    ...(recorder && { demos: { step: recorder.step } }),
-});
-recorder?.attach(instance.exports.memory);
+const module = await WebAssembly.compile(run ? run.wasm : bytes);
+const instance = await WebAssembly.instantiate(module, { ...wasi.imports, ...run?.imports() });
+run?.attach(instance);
 const end = await wasi.run(instance);
 // A stepped run that recorded nothing says so, which fails any test of its output.
-if (recorder && recorder.count === 0) write(2, new TextEncoder().encode(`${name}: no step recorded\n`));
+if (run && run.recorder.count === 0) write(2, new TextEncoder().encode(`${name}: no step recorded\n`));
 if ('exit' in end) process.exit(end.exit & 255);
 write(2, new TextEncoder().encode(`${name}: ${end.trap}\n`));
 process.kill(process.pid, 'SIGABRT');

@@ -1,5 +1,5 @@
-// Reads the exception runtime that build-runtime.mjs wrote, for the toolchain's build under Node.js:
-// { name: bytes } in link order.
+// Reads the exception and step runtime that build-runtime.mjs wrote, for the toolchain's build
+// under Node.js: { name: bytes } in link order.
 import fs from 'node:fs';
 import path from 'node:path';
 

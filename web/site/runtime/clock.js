@@ -1,11 +1,12 @@
-// The clock and the random source of a program built in the page. Compare gives its two runs a
-// fixed clock and a seeded random source, so that the same program reads the same times and the
-// same random numbers in both.
+// The clock and the random source of a program built in the page, in the page's worker and in the
+// Node.js launcher (tools/run-wasi.mjs) alike. Compare gives its two runs a fixed clock and a
+// seeded random source, so that the same program reads the same times and the same random
+// numbers in both.
 
-// The page's own clock (in nanoseconds, for WASI's clock_time_get: id 0 the time of day, any
-// other the time since the page opened), or one that starts at the given moment (ms since 1970)
-// and moves one millisecond a reading, whatever the clock, so that two runs that read it alike
-// see the same times.
+// The host's own clock (in nanoseconds, for WASI's clock_time_get: id 0 the time of day, any
+// other the time since the page opened or the process started), or one that starts at the given
+// moment (ms since 1970) and moves one millisecond a reading, whatever the clock, so that two
+// runs that read it alike see the same times.
 export function makeClock(fixed) {
     if (fixed === undefined) {
         return (id) => {
@@ -19,8 +20,8 @@ export function makeClock(fixed) {
 
 const RANDOM_VALUES_LIMIT = 65536; // bytes that one crypto.getRandomValues fills, at most
 
-// Fills a Uint8Array with random bytes from the browser, or from a sequence (xorshift32) that
-// starts at `seed` and that two runs share.
+// Fills a Uint8Array with random bytes from the host (crypto.getRandomValues), or from a
+// sequence (xorshift32) that starts at `seed` and that two runs share.
 export function makeRandom(seed) {
     if (seed === undefined) {
         return (bytes) => {

@@ -62,8 +62,7 @@ export const AT = {
     linkageName: 0x6e,
 };
 
-// Forms whose value is a reference to another entry of the same unit, and the ones that are a
-// block of bytes (a location expression, say).
+// Forms whose value is a reference to another entry of the same unit (readEntries marks them).
 const REF = new Set([0x11, 0x12, 0x13, 0x14, 0x15]);
 
 class Reader {
@@ -253,6 +252,13 @@ export function readLines(line, offset) {
     const end = r.at + length;
     const version = r.u16();
     if (version !== 4) throw new Error(`DWARF line table version ${version} is not read`);
+    const header = readLineHeader(r);
+    return { files: header.files, rows: runLineProgram(r, end, header) };
+}
+
+// The line table's header, from after its version: how the line program's opcodes count, and
+// the files. Leaves `r` at the start of the line program.
+function readLineHeader(r) {
     const headerLength = r.u32();
     const program = r.at + headerLength;
     const minLength = r.u8();
@@ -261,7 +267,7 @@ export function readLines(line, offset) {
     const lineBase = (r.u8() << 24) >> 24;
     const lineRange = r.u8();
     const opcodeBase = r.u8();
-    const lengths = [0];
+    const lengths = [0]; // how many operands each standard opcode has
     for (let i = 1; i < opcodeBase; i++) lengths.push(r.u8());
     const directories = [''];
     for (let dir = r.cstring(); dir !== ''; dir = r.cstring()) directories.push(dir);
@@ -273,7 +279,12 @@ export function readLines(line, offset) {
         files.push(dir === 0 ? name : `${directories[dir]}/${name}`);
     }
     r.at = program;
+    return { minLength, defaultIsStmt, lineBase, lineRange, opcodeBase, lengths, files };
+}
 
+// Runs the line program from `r` up to `end`: the table's rows.
+function runLineProgram(r, end, header) {
+    const { minLength, defaultIsStmt, lineBase, lineRange, opcodeBase } = header;
     const rows = [];
     let state;
     const reset = () => {
@@ -287,56 +298,67 @@ export function readLines(line, offset) {
     while (r.at < end) {
         const opcode = r.u8();
         if (opcode >= opcodeBase) {
+            // A special opcode: address and line advanced at once, and a row.
             const adjusted = opcode - opcodeBase;
             state.address += Math.floor(adjusted / lineRange) * minLength;
             state.line += lineBase + (adjusted % lineRange);
             emit();
-            continue;
-        }
-        switch (opcode) {
-            case 0: {
-                const size = r.uleb();
-                const next = r.at + size;
-                const sub = r.u8();
-                if (sub === 1) {
-                    emit(true);
-                    reset();
-                } else if (sub === 2) {
-                    state.address = r.u32();
-                }
-                r.at = next;
-                break;
-            }
-            case 1:
-                emit();
-                break;
-            case 2:
-                state.address += r.uleb() * minLength;
-                break;
-            case 3:
-                state.line += r.sleb();
-                break;
-            case 4:
-                state.file = r.uleb();
-                break;
-            case 5:
-                state.column = r.uleb();
-                break;
-            case 6:
-                state.isStmt = !state.isStmt;
-                break;
-            case 8:
-                state.address += Math.floor((255 - opcodeBase) / lineRange) * minLength;
-                break;
-            case 9:
-                state.address += r.u16();
-                break;
-            case 10:
-                state.prologueEnd = true;
-                break;
-            default:
-                for (let i = 0; i < lengths[opcode]; i++) r.uleb();
+        } else if (opcode === 0) {
+            if (extendedOpcode(r, state, emit)) reset();
+        } else {
+            standardOpcode(r, opcode, state, header, emit);
         }
     }
-    return { files, rows };
+    return rows;
+}
+
+// An extended opcode: the end of a sequence (which it says, to start the next anew) or an
+// address; any other is skipped.
+function extendedOpcode(r, state, emit) {
+    const size = r.uleb();
+    const next = r.at + size;
+    const sub = r.u8();
+    let ended = false;
+    if (sub === 1) {
+        emit(true);
+        ended = true;
+    } else if (sub === 2) {
+        state.address = r.u32();
+    }
+    r.at = next;
+    return ended;
+}
+
+function standardOpcode(r, opcode, state, { minLength, lineRange, opcodeBase, lengths }, emit) {
+    switch (opcode) {
+        case 1:
+            emit();
+            break;
+        case 2:
+            state.address += r.uleb() * minLength;
+            break;
+        case 3:
+            state.line += r.sleb();
+            break;
+        case 4:
+            state.file = r.uleb();
+            break;
+        case 5:
+            state.column = r.uleb();
+            break;
+        case 6:
+            state.isStmt = !state.isStmt;
+            break;
+        case 8:
+            state.address += Math.floor((255 - opcodeBase) / lineRange) * minLength;
+            break;
+        case 9:
+            state.address += r.u16();
+            break;
+        case 10:
+            state.prologueEnd = true;
+            break;
+        default:
+            for (let i = 0; i < lengths[opcode]; i++) r.uleb();
+    }
 }

@@ -4,6 +4,7 @@
 // are). WebAssembly's branches name blocks, not byte offsets, so the calls are spliced into the
 // function bodies as they stand; only the sizes change. The debug sections, which the new offsets
 // would contradict, are left out of the result.
+import { concatBytes } from '../core/bytes.js';
 import { functionBodies, importedFunction, sections, SECTION, unsigned, signed } from './wasm.js';
 
 export function instrument(bytes, program) {
@@ -13,21 +14,7 @@ export function instrument(bytes, program) {
     const code = list.find((s) => s.id === SECTION.code);
     const bodies = functionBodies(bytes, code);
 
-    // The calls to add, by body.
-    const calls = new Map();
-    program.steps.forEach((step, index) => {
-        const base = program.functions[step.func].frameBase;
-        const frame =
-            base?.local !== undefined
-                ? [0x20, ...unsigned(base.local)]
-                : base?.global !== undefined
-                  ? [0x23, ...unsigned(base.global)]
-                  : [0x41, 0];
-        const call = [0x41, ...signed(index), ...frame, 0x10, ...unsigned(hook.index)];
-        if (!calls.has(step.body)) calls.set(step.body, []);
-        calls.get(step.body).push({ at: step.address, call });
-    });
-
+    const calls = callsByBody(program, hook.index);
     const parts = [unsigned(bodies.length)];
     bodies.forEach((body, index) => {
         const start = code.start + body.start;
@@ -50,7 +37,7 @@ export function instrument(bytes, program) {
         size += end - from;
         parts.push(unsigned(size), ...pieces);
     });
-    const contents = join(parts);
+    const contents = concatBytes(parts);
 
     const out = [bytes.subarray(0, 8)];
     for (const section of list) {
@@ -61,16 +48,24 @@ export function instrument(bytes, program) {
             out.push(bytes.subarray(section.header, section.end));
         }
     }
-    return join(out);
+    return concatBytes(out);
 }
 
-function join(parts) {
-    const length = parts.reduce((sum, part) => sum + part.length, 0);
-    const all = new Uint8Array(length);
-    let at = 0;
-    for (const part of parts) {
-        all.set(part, at);
-        at += part.length;
-    }
-    return all;
+// The calls to add, by body: [{ at (the step's address), call (its code) }]; `hook` is the index
+// of the imported demos.step.
+function callsByBody(program, hook) {
+    const calls = new Map();
+    program.steps.forEach((step, index) => {
+        const base = program.functions[step.func].frameBase;
+        const frame =
+            base?.local !== undefined
+                ? [0x20, ...unsigned(base.local)]
+                : base?.global !== undefined
+                  ? [0x23, ...unsigned(base.global)]
+                  : [0x41, 0];
+        const call = [0x41, ...signed(index), ...frame, 0x10, ...unsigned(hook)];
+        if (!calls.has(step.body)) calls.set(step.body, []);
+        calls.get(step.body).push({ at: step.address, call });
+    });
+    return calls;
 }

@@ -63,10 +63,14 @@ class Types {
         }
         return type;
     }
+    // The type that an entry's own type attribute names.
+    target(entry) {
+        return this.of(entry.attrs.get(AT.type));
+    }
+    // The type that `entry` describes, by its kind.
     describe(entry) {
         const attrs = entry.attrs;
         const name = attrs.get(AT.name);
-        const target = () => this.of(attrs.get(AT.type));
         switch (entry.tag) {
             case TAG.base:
                 return { kind: 'base', name, size: attrs.get(AT.byteSize), encoding: attrs.get(AT.encoding) };
@@ -79,132 +83,26 @@ class Types {
                     nullptr: true,
                 };
             case TAG.pointer:
-                return {
-                    kind: 'pointer',
-                    target: target(),
-                    size: 4,
-                    get name() {
-                        return pointerName(this.target, '*');
-                    },
-                };
+                return this.pointer(entry, 'pointer', '*');
             case TAG.reference:
-            case TAG.rvalueReference: {
-                const mark = entry.tag === TAG.reference ? '&' : '&&';
-                return {
-                    kind: 'reference',
-                    target: target(),
-                    size: 4,
-                    get name() {
-                        return pointerName(this.target, mark);
-                    },
-                };
-            }
+                return this.pointer(entry, 'reference', '&');
+            case TAG.rvalueReference:
+                return this.pointer(entry, 'reference', '&&');
             case TAG.const:
             case TAG.volatile:
             case TAG.restrict:
-            case TAG.atomic: {
-                const word = { [TAG.const]: 'const', [TAG.volatile]: 'volatile' }[entry.tag];
-                return {
-                    kind: 'qualified',
-                    target: target(),
-                    get name() {
-                        return word ? `${word} ${this.target.name}` : this.target.name;
-                    },
-                    get size() {
-                        return this.target.size;
-                    },
-                };
-            }
+            case TAG.atomic:
+                return this.qualified(entry);
             case TAG.typedef:
-                return {
-                    kind: 'typedef',
-                    target: target(),
-                    name: pretty(scopeOf(entry) + name),
-                    get size() {
-                        return this.target.size;
-                    },
-                };
-            case TAG.array: {
-                const counts = entry.children
-                    .filter((child) => child.tag === TAG.subrange)
-                    .map(
-                        (child) =>
-                            child.attrs.get(AT.count) ??
-                            (child.attrs.has(AT.upperBound) ? child.attrs.get(AT.upperBound) + 1 : 0),
-                    );
-                const element = target();
-                return {
-                    kind: 'array',
-                    element,
-                    counts,
-                    get name() {
-                        return element.name + counts.map((n) => `[${n}]`).join('');
-                    },
-                    get size() {
-                        return counts.reduce((a, n) => a * n, element.size ?? 0);
-                    },
-                };
-            }
+                return this.typedef(entry);
+            case TAG.array:
+                return this.array(entry);
             case TAG.struct:
             case TAG.class:
-            case TAG.union: {
-                const members = [];
-                const bases = [];
-                const templateArgs = [];
-                for (const child of entry.children) {
-                    const childType = () => this.of(child.attrs.get(AT.type));
-                    // A data member has a place in the object (a union's all start at 0); a static
-                    // one is only declared here.
-                    const placed =
-                        child.attrs.has(AT.dataMemberLocation) ||
-                        child.attrs.has(AT.dataBitOffset) ||
-                        entry.tag === TAG.union;
-                    if (child.tag === TAG.member && !child.attrs.has(AT.declaration) && placed) {
-                        const member = {
-                            name: child.attrs.get(AT.name) ?? '',
-                            offset: child.attrs.get(AT.dataMemberLocation) ?? 0,
-                        };
-                        if (child.attrs.has(AT.bitSize)) {
-                            member.bitSize = child.attrs.get(AT.bitSize);
-                            member.bitOffset = child.attrs.get(AT.dataBitOffset) ?? 0;
-                        }
-                        Object.defineProperty(member, 'type', { get: childType, enumerable: true });
-                        members.push(member);
-                    } else if (child.tag === TAG.inheritance) {
-                        const base = { offset: child.attrs.get(AT.dataMemberLocation) ?? 0 };
-                        Object.defineProperty(base, 'type', { get: childType, enumerable: true });
-                        bases.push(base);
-                    } else if (child.tag === TAG.templateType) {
-                        templateArgs.push(childType);
-                    }
-                }
-                return {
-                    kind: entry.tag === TAG.union ? 'union' : 'struct',
-                    name: pretty(scopeOf(entry) + (name ?? '(anonymous)')),
-                    size: attrs.get(AT.byteSize) ?? 0,
-                    declaration: attrs.has(AT.declaration),
-                    members,
-                    bases,
-                    get templateArgs() {
-                        return templateArgs.map((arg) => arg());
-                    },
-                };
-            }
-            case TAG.enumeration: {
-                const values = new Map();
-                for (const child of entry.children) {
-                    if (child.tag === TAG.enumerator)
-                        values.set(child.attrs.get(AT.constValue), child.attrs.get(AT.name));
-                }
-                const underlying = attrs.has(AT.type) ? target() : null;
-                return {
-                    kind: 'enum',
-                    name: pretty(scopeOf(entry) + (name ?? '(anonymous)')),
-                    size: attrs.get(AT.byteSize) ?? 4,
-                    values,
-                    signed: underlying ? isSigned(underlying) : true,
-                };
-            }
+            case TAG.union:
+                return this.struct(entry);
+            case TAG.enumeration:
+                return this.enumeration(entry);
             case TAG.subroutineType:
                 return { kind: 'function', name: 'function', size: 0 };
             case TAG.pointerToMember:
@@ -217,6 +115,138 @@ class Types {
             default:
                 return { kind: 'unknown', name: name ?? '?', size: attrs.get(AT.byteSize) ?? 0 };
         }
+    }
+
+    // A pointer or a reference (`kind`), named with `mark`.
+    pointer(entry, kind, mark) {
+        return {
+            kind,
+            target: this.target(entry),
+            size: 4,
+            get name() {
+                return pointerName(this.target, mark);
+            },
+        };
+    }
+
+    // const, volatile, restrict or atomic: the type it qualifies, named as C++ writes the first two.
+    qualified(entry) {
+        const word = { [TAG.const]: 'const', [TAG.volatile]: 'volatile' }[entry.tag];
+        return {
+            kind: 'qualified',
+            target: this.target(entry),
+            get name() {
+                return word ? `${word} ${this.target.name}` : this.target.name;
+            },
+            get size() {
+                return this.target.size;
+            },
+        };
+    }
+
+    typedef(entry) {
+        return {
+            kind: 'typedef',
+            target: this.target(entry),
+            name: pretty(scopeOf(entry) + entry.attrs.get(AT.name)),
+            get size() {
+                return this.target.size;
+            },
+        };
+    }
+
+    // An array, of one or more dimensions (`counts`, outermost first).
+    array(entry) {
+        const counts = entry.children
+            .filter((child) => child.tag === TAG.subrange)
+            .map(
+                (child) =>
+                    child.attrs.get(AT.count) ??
+                    (child.attrs.has(AT.upperBound) ? child.attrs.get(AT.upperBound) + 1 : 0),
+            );
+        const element = this.target(entry);
+        return {
+            kind: 'array',
+            element,
+            counts,
+            get name() {
+                return element.name + counts.map((n) => `[${n}]`).join('');
+            },
+            get size() {
+                return counts.reduce((a, n) => a * n, element.size ?? 0);
+            },
+        };
+    }
+
+    // A struct, class or union, with its members, bases and template arguments.
+    struct(entry) {
+        const attrs = entry.attrs;
+        const { members, bases, templateArgs } = this.parts(entry);
+        return {
+            kind: entry.tag === TAG.union ? 'union' : 'struct',
+            name: pretty(scopeOf(entry) + (attrs.get(AT.name) ?? '(anonymous)')),
+            size: attrs.get(AT.byteSize) ?? 0,
+            declaration: attrs.has(AT.declaration),
+            members,
+            bases,
+            get templateArgs() {
+                return templateArgs.map((arg) => arg());
+            },
+        };
+    }
+
+    // The data members, bases and template arguments of a struct, class or union; their types are
+    // made only when first asked for, as most are never shown.
+    parts(entry) {
+        const members = [];
+        const bases = [];
+        const templateArgs = [];
+        for (const child of entry.children) {
+            const childType = () => this.target(child);
+            // A data member has a place in the object (a union's all start at 0); a static one is
+            // only declared here.
+            const placed =
+                child.attrs.has(AT.dataMemberLocation) ||
+                child.attrs.has(AT.dataBitOffset) ||
+                entry.tag === TAG.union;
+            if (child.tag === TAG.member && !child.attrs.has(AT.declaration) && placed) {
+                const member = {
+                    name: child.attrs.get(AT.name) ?? '',
+                    offset: child.attrs.get(AT.dataMemberLocation) ?? 0,
+                };
+                if (child.attrs.has(AT.bitSize)) {
+                    member.bitSize = child.attrs.get(AT.bitSize);
+                    member.bitOffset = child.attrs.get(AT.dataBitOffset) ?? 0;
+                }
+                Object.defineProperty(member, 'type', { get: childType, enumerable: true });
+                members.push(member);
+            } else if (child.tag === TAG.inheritance) {
+                const base = { offset: child.attrs.get(AT.dataMemberLocation) ?? 0 };
+                Object.defineProperty(base, 'type', { get: childType, enumerable: true });
+                bases.push(base);
+            } else if (child.tag === TAG.templateType) {
+                templateArgs.push(childType);
+            }
+        }
+        return { members, bases, templateArgs };
+    }
+
+    // An enum, with its enumerators' names by value.
+    enumeration(entry) {
+        const attrs = entry.attrs;
+        const values = new Map();
+        for (const child of entry.children) {
+            if (child.tag === TAG.enumerator)
+                values.set(child.attrs.get(AT.constValue), child.attrs.get(AT.name));
+        }
+        const underlying = attrs.has(AT.type) ? this.target(entry) : null;
+        return {
+            kind: 'enum',
+            name: pretty(scopeOf(entry) + (attrs.get(AT.name) ?? '(anonymous)')),
+            size: attrs.get(AT.byteSize) ?? 4,
+            values,
+            signed: underlying ? isSigned(underlying) : true,
+        };
     }
 }
 
@@ -265,13 +295,14 @@ const within = (ranges, address) => ranges.some(([low, high]) => address >= low 
 // default, those that the compilation names without a folder); steps are the lines of these
 // only. Throws when the module has no debug information.
 //
-// Resolves to {
+// Gives {
 //   files: [name] (the own files that have steps, in the order given),
-//   steps: [{ address, file, line, func }]: every place the stepper marks, by address,
+//   steps: [{ address, file, line, func, body }]: every place the stepper marks, by address,
 //   functions: [{ name, ranges, frameBase, variables: [variable], own }],
 //   globals: [variable],
-// } with variable = { name, type, location, line, scope (ranges, or null for the whole
-// function) }.
+//   bodies: the function bodies of the code section (see functionBodies),
+// } with variable = { name, type, location, line, file, parameter, scope (ranges, or null for
+// the whole function) }.
 export function readProgram(bytes, ownFiles) {
     const list = sections(bytes);
     const section = (name) => customSection(bytes, list, name);
@@ -312,79 +343,93 @@ export function readProgram(bytes, ownFiles) {
 // Adds one compilation's functions, globals and places (the rows of its line `table` that lie
 // in the program's own files) to `program`.
 function readUnit(program, unit, table) {
-    const { own, byOffset, types, debugRanges, codeSize } = program;
     const fileNames = table.files.map((name) => (name === null ? null : plain(name)));
     // Without a list, the files in the compilation's own folder, named without one.
     const isOwn = (index) =>
-        own
-            ? own.has(fileNames[index])
+        program.own
+            ? program.own.has(fileNames[index])
             : fileNames[index] !== undefined && fileNames[index] !== null && !fileNames[index].includes('/');
-
-    const variable = (entry, scope) => {
-        const location = readLocation(entry.attrs.get(AT.location));
-        const declaration = declarationOf(entry, byOffset);
-        const name = declaration.attrs.get(AT.name);
-        if (!location || name === undefined) return null;
-        const result = {
-            name,
-            location,
-            line: declaration.attrs.get(AT.declLine) ?? 0,
-            scope,
-            parameter: entry.tag === TAG.parameter,
-        };
-        const typeOffset = entry.attrs.get(AT.type) ?? declaration.attrs.get(AT.type);
-        Object.defineProperty(result, 'type', { get: () => types.of(typeOffset), enumerable: true });
-        if (entry.tag === TAG.variable && declaration !== entry) result.name = scopeOf(declaration) + name;
-        result.file = fileNames[declaration.attrs.get(AT.declFile)] ?? null;
-        return result;
-    };
-
+    // What reading the compilation's entries and rows needs of it and of the program.
+    const { byOffset, types, debugRanges, codeSize } = program;
+    const unitInfo = { byOffset, types, debugRanges, codeSize, fileNames, isOwn };
     const visit = (entry) => {
         if (entry.tag === TAG.subprogram && entry.attrs.has(AT.lowPc)) {
-            const ranges = rangesOf(entry, debugRanges).filter(([low]) => low < codeSize && low > 0);
-            if (ranges.length === 0) return;
-            const declaration = declarationOf(entry, byOffset);
-            const name = pretty(scopeOf(declaration) + (declaration.attrs.get(AT.name) ?? '?'));
-            const fn = {
-                name,
-                ranges,
-                frameBase: readLocation(entry.attrs.get(AT.frameBase)),
-                variables: [],
-                own: isOwn(declaration.attrs.get(AT.declFile)),
-            };
-            const collect = (parent, scope) => {
-                for (const child of parent.children) {
-                    if (child.tag === TAG.parameter || child.tag === TAG.variable) {
-                        const v = variable(child, scope);
-                        if (v) fn.variables.push(v);
-                    } else if (child.tag === TAG.lexicalBlock) {
-                        collect(child, rangesOf(child, debugRanges));
-                    }
-                }
-            };
-            collect(entry, null);
-            program.functions.push(fn);
+            const fn = functionOf(unitInfo, entry);
+            if (fn) program.functions.push(fn);
             return;
         }
         if (entry.tag === TAG.variable && isOwn(declarationOf(entry, byOffset).attrs.get(AT.declFile))) {
-            const v = variable(entry, null);
+            const v = variableOf(unitInfo, entry, null);
             if (v && 'address' in v.location) program.globals.push(v);
         }
         if (entry.tag === TAG.compileUnit || entry.tag === TAG.namespace) entry.children.forEach(visit);
     };
     visit(unit);
+    addPlaces(unitInfo, table.rows, program.places);
+}
 
-    // The rows of an own file's lines, each sequence (a function) from the end of its prologue:
-    // before it, the function's frame is not yet set up.
+// A variable or a parameter, with `scope` (the ranges of its block, or null for the whole function
+// or a global); null where the stepper cannot place it or it has no name. The first argument,
+// here and below, is readUnit's unitInfo.
+function variableOf({ byOffset, types, fileNames }, entry, scope) {
+    const location = readLocation(entry.attrs.get(AT.location));
+    const declaration = declarationOf(entry, byOffset);
+    const name = declaration.attrs.get(AT.name);
+    if (!location || name === undefined) return null;
+    const result = {
+        name,
+        location,
+        line: declaration.attrs.get(AT.declLine) ?? 0,
+        scope,
+        parameter: entry.tag === TAG.parameter,
+    };
+    const typeOffset = entry.attrs.get(AT.type) ?? declaration.attrs.get(AT.type);
+    Object.defineProperty(result, 'type', { get: () => types.of(typeOffset), enumerable: true });
+    if (entry.tag === TAG.variable && declaration !== entry) result.name = scopeOf(declaration) + name;
+    result.file = fileNames[declaration.attrs.get(AT.declFile)] ?? null;
+    return result;
+}
+
+// A function with its variables, those of its blocks included; null where it has no code in
+// the module.
+function functionOf(unit, entry) {
+    const { byOffset, debugRanges, codeSize, isOwn } = unit;
+    const ranges = rangesOf(entry, debugRanges).filter(([low]) => low < codeSize && low > 0);
+    if (ranges.length === 0) return null;
+    const declaration = declarationOf(entry, byOffset);
+    const fn = {
+        name: pretty(scopeOf(declaration) + (declaration.attrs.get(AT.name) ?? '?')),
+        ranges,
+        frameBase: readLocation(entry.attrs.get(AT.frameBase)),
+        variables: [],
+        own: isOwn(declaration.attrs.get(AT.declFile)),
+    };
+    const collect = (parent, scope) => {
+        for (const child of parent.children) {
+            if (child.tag === TAG.parameter || child.tag === TAG.variable) {
+                const v = variableOf(unit, child, scope);
+                if (v) fn.variables.push(v);
+            } else if (child.tag === TAG.lexicalBlock) {
+                collect(child, rangesOf(child, debugRanges));
+            }
+        }
+    };
+    collect(entry, null);
+    return fn;
+}
+
+// Adds to `places` those of the line table's `rows` in the own files, each sequence (a function)
+// from the end of its prologue: before it, the function's frame is not yet set up.
+function addPlaces({ codeSize, fileNames, isOwn }, rows, places) {
     let sequence = [];
-    for (const row of table.rows) {
+    for (const row of rows) {
         sequence.push(row);
         if (!row.end) continue;
         const body = sequence.findIndex((r) => r.prologueEnd);
         for (const r of sequence.slice(Math.max(body, 0))) {
             if (r.end || !r.isStmt || r.line === 0 || !isOwn(r.file)) continue;
             if (r.address <= 0 || r.address >= codeSize) continue;
-            program.places.push({ address: r.address, file: fileNames[r.file], line: r.line });
+            places.push({ address: r.address, file: fileNames[r.file], line: r.line });
         }
         sequence = [];
     }

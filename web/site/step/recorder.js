@@ -6,8 +6,13 @@
 import { within } from './program-info.js';
 import { memoryReader, value } from './values.js';
 
-// At least a million steps; the values' text is bounded too (about 2 bytes a character).
-export const LIMITS = { steps: 1_000_000, valueBytes: 64 * 1024 * 1024, outputBytes: 4 * 1024 * 1024 };
+// What a recording holds at most: a million steps and 64 MiB of the values' texts (about 2 bytes
+// a character), past either of which it stops, and 4 MiB of the output.
+export const RECORDING_LIMITS = {
+    steps: 1_000_000,
+    valueBytes: 64 * 1024 * 1024,
+    outputBytes: 4 * 1024 * 1024,
+};
 
 // The frames whose variables are read again at each step: the current one and its callers, up to
 // this many in all (a call may change its callers' variables through references and pointers).
@@ -18,6 +23,7 @@ const FRAMES_READ = 8;
 // how many there are in all (an endless recursion has a great many).
 const FRAMES_SHOWN = 100;
 
+// Numbers by step, in a typed array that doubles as it fills.
 class Column {
     constructor(Type) {
         this.Type = Type;
@@ -38,8 +44,10 @@ class History {
     constructor() {
         this.steps = [];
         this.texts = [];
+        this.from = null; // what the last text was made from (see Texts)
     }
-    // The text at step `at`, and whether it changed there; undefined before the first.
+    // The text as of `step`, and whether it changed at that step (its first text is no change);
+    // undefined before the first.
     at(step) {
         let low = 0;
         let high = this.steps.length - 1;
@@ -63,7 +71,8 @@ class History {
 }
 
 // The calls of a run, told apart by their frame bases alone. `frames` holds every call made,
-// each with its caller (`parent`), its depth, the caller's step that made it and its last step.
+// each with its caller (`parent`), its depth, the caller's step that made it, its last step and
+// its variables' values (see Variables); `top` is the call of the last step.
 class Calls {
     constructor(functions) {
         this.functions = functions;
@@ -108,8 +117,75 @@ class Calls {
     }
 }
 
+// The steps of a run, in order: each one's place (an index into the program's steps) and call
+// (an index into the calls' frames).
+class Steps {
+    constructor(program) {
+        this.program = program;
+        this.count = 0;
+        this.placeOf = new Column(Int32Array);
+        this.frameOf = new Column(Int32Array);
+        this.calls = new Calls(program.functions);
+        this.lastAddress = -1; // of the last call, which may be further into the last step's line
+    }
+
+    place(step) {
+        return this.program.steps[this.placeOf.data[step]];
+    }
+
+    frame(step) {
+        return this.calls.frames[this.frameOf.data[step]];
+    }
+
+    depth(step) {
+        return this.frame(step).depth;
+    }
+
+    // The call (a frame's index) that the call at place `index` with frame base `base` is in, or
+    // -1 where it is further into the last step's line, as after a call in it: the same step.
+    callOf(index, base) {
+        const place = this.program.steps[index];
+        const frame = this.calls.frameFor(place.func, base);
+        if (frame === this.calls.top && this.count > 0) {
+            const last = this.place(this.count - 1);
+            if (last.line === place.line && last.file === place.file && place.address > this.lastAddress) {
+                this.lastAddress = place.address;
+                return -1;
+            }
+        }
+        return frame;
+    }
+
+    // Notes the next step: at place `index`, in call `frame` (from callOf).
+    add(index, frame) {
+        this.calls.top = frame;
+        this.lastAddress = this.program.steps[index].address;
+        this.placeOf.set(this.count, index);
+        this.frameOf.set(this.count, frame);
+        this.calls.frames[frame].lastStep = this.count;
+    }
+
+    // The step to go to from `from`, in `direction` (1 or -1), or null where there is none (yet):
+    // 'into' the next step; 'over' the next one not in a call made from here; 'out' the next one
+    // in a caller (backwards: the step that made the call); 'line' the next step at { file, line }.
+    find(from, how, direction, target) {
+        if (!(from >= 0 && from < this.count)) return null;
+        const level = this.depth(from);
+        for (let k = from + direction; k >= 0 && k < this.count; k += direction) {
+            if (how === 'into') return k;
+            if (how === 'over' && this.depth(k) <= level) return k;
+            if (how === 'out' && this.depth(k) < level) return k;
+            if (how === 'line') {
+                const place = this.place(k);
+                if (place.line === target.line && place.file === target.file) return k;
+            }
+        }
+        return null;
+    }
+}
+
 // The texts of a run's values, each variable's in a History, made from the program's memory.
-class Values {
+class Texts {
     constructor() {
         this.mem = null;
         this.bytes = 0; // the texts' size, about 2 bytes a character
@@ -156,13 +232,112 @@ class Values {
     }
 }
 
-// The output of a run: how much it wrote, and the first `limit` bytes of it.
+const inScope = (variable, place) => variable.scope === null || within(variable.scope, place.address);
+
+// A variable is shown from the step after the line that declares it: before, its memory holds
+// whatever was there.
+const declared = (variable, place, history) =>
+    variable.parameter || history !== undefined || variable.file !== place.file || variable.line < place.line;
+
+// The values of a run's variables, read at each step: those of the calls (each call's in its
+// frame's `values`, by the variable's index) and the program's globals.
+class Variables {
+    constructor(program) {
+        this.program = program;
+        this.texts = new Texts();
+        this.globals = program.globals.map(() => new History());
+    }
+
+    // Reads, as of `step`, the variables in view of the call `frame` of `steps` and of its callers
+    // (each at its last step), FRAMES_READ calls in all, and the globals.
+    read(steps, frame, step) {
+        const frames = steps.calls.frames;
+        this.readFrame(frames[frame], steps.place(step), step);
+        for (let f = frames[frame].parent, n = 1; f >= 0 && n < FRAMES_READ; f = frames[f].parent, n++) {
+            const caller = frames[f];
+            if (caller.lastStep >= 0) this.readFrame(caller, steps.place(caller.lastStep), step);
+        }
+        this.program.globals.forEach((variable, index) =>
+            this.texts.keep(this.globals[index], step, variable.type, variable.location.address),
+        );
+    }
+
+    // Reads the variables of `frame` in view at `place`, as of `step`.
+    readFrame(frame, place, step) {
+        this.program.functions[frame.func].variables.forEach((variable, index) => {
+            if (!inScope(variable, place) || !declared(variable, place, frame.values.get(index))) return;
+            const address =
+                variable.location.frame !== undefined
+                    ? frame.base + variable.location.frame
+                    : variable.location.address;
+            if (address === undefined) return;
+            let history = frame.values.get(index);
+            if (!history) frame.values.set(index, (history = new History()));
+            this.texts.keep(history, step, variable.type, address);
+        });
+    }
+
+    // What the state of `step` shows of its calls, innermost first: the innermost and the
+    // outermost FRAMES_SHOWN / 2 each.
+    frames(steps, step) {
+        const frames = steps.calls.frames;
+        const list = [];
+        const depth = steps.depth(step) + 1;
+        let index = 0;
+        for (
+            let f = steps.frameOf.data[step], at = step;
+            f >= 0;
+            at = frames[f].callerStep, f = frames[f].parent, index++
+        ) {
+            if (index >= FRAMES_SHOWN / 2 && depth - index > FRAMES_SHOWN / 2) continue;
+            list.push(this.frameState(frames[f], at < 0 ? null : steps.place(at), step));
+        }
+        return list;
+    }
+
+    // What a step's state shows of `frame`, at `place` (where the step is, or, for a caller,
+    // where it made the call; null where the caller has no step).
+    frameState(frame, place, step) {
+        const fn = this.program.functions[frame.func];
+        if (place === null) return { name: fn.name, file: null, line: 0, variables: [] };
+        const variables = [];
+        fn.variables.forEach((variable, index) => {
+            const shown = frame.values.get(index)?.at(step);
+            if (shown && inScope(variable, place)) {
+                variables.push({
+                    name: variable.name,
+                    type: variable.type.name,
+                    value: shown.text,
+                    changed: shown.changed,
+                });
+            }
+        });
+        return { name: fn.name, file: place.file, line: place.line, variables };
+    }
+
+    // What the state of `step` shows of the globals.
+    globalsAt(step) {
+        return this.program.globals.map((variable, index) => {
+            const shown = this.globals[index].at(step);
+            return {
+                name: variable.name,
+                type: variable.type.name,
+                value: shown?.text ?? '?',
+                changed: shown?.changed ?? false,
+            };
+        });
+    }
+}
+
+// The output of a run: how much it wrote, how much it had written before each step, and its
+// writes while they fit in `limit` bytes.
 class Output {
     constructor(limit) {
         this.limit = limit;
         this.written = 0;
         this.kept = 0;
         this.chunks = [];
+        this.before = new Column(Float64Array); // by step
     }
 
     add(bytes) {
@@ -171,6 +346,17 @@ class Output {
             this.chunks.push(bytes.slice());
             this.kept += bytes.length;
         }
+    }
+
+    // Notes where the output stands as `step` begins.
+    mark(step) {
+        this.before.set(step, this.written);
+    }
+
+    // The text that `step` wrote, of `count` steps recorded.
+    of(step, count) {
+        const next = step + 1 < count ? this.before.data[step + 1] : this.written;
+        return this.text(this.before.data[step], next);
     }
 
     // The text of the bytes from `from` to `to` (those kept).
@@ -188,174 +374,79 @@ class Output {
     }
 }
 
-const inScope = (variable, place) => variable.scope === null || within(variable.scope, place.address);
-
-// A variable is shown from the step after the line that declares it: before, its memory holds
-// whatever was there.
-const declared = (variable, place, history) =>
-    variable.parameter || history !== undefined || variable.file !== place.file || variable.line < place.line;
-
-// program: from readProgram(); limits as LIMITS.
-export function createRecorder(program, limits = LIMITS) {
-    let count = 0;
-    const placeOf = new Column(Int32Array);
-    const frameOf = new Column(Int32Array);
-    const outputAt = new Column(Float64Array);
-    const calls = new Calls(program.functions);
-    const frames = calls.frames;
-    const values = new Values();
-    const globals = program.globals.map(() => new History());
-    const output = new Output(limits.outputBytes);
-    let lastAddress = -1;
-    let stopped = null;
-
-    // Reads the variables of `frame` in view at `place`, as of `step`.
-    function recordValues(frame, place, step) {
-        program.functions[frame.func].variables.forEach((variable, index) => {
-            if (!inScope(variable, place) || !declared(variable, place, frame.values.get(index))) return;
-            const address =
-                variable.location.frame !== undefined
-                    ? frame.base + variable.location.frame
-                    : variable.location.address;
-            if (address === undefined) return;
-            let history = frame.values.get(index);
-            if (!history) frame.values.set(index, (history = new History()));
-            values.keep(history, step, variable.type, address);
-        });
+// A run's recording: its steps, its variables' values and its output, up to `limits`.
+class Recording {
+    constructor(program, limits) {
+        this.limits = limits;
+        this.steps = new Steps(program);
+        this.variables = new Variables(program);
+        this.texts = this.variables.texts;
+        this.output = new Output(limits.outputBytes);
+        this.stopped = null; // why recording stopped: 'steps' (the limit), 'memory', or null
     }
 
-    // What a step's state shows of `frame`, whose step `at` is the one `step` is in (or, for a
-    // caller, the one that made the call).
-    function frameState(frame, at, step) {
-        const fn = program.functions[frame.func];
-        if (at < 0) return { name: fn.name, file: null, line: 0, variables: [] };
-        const place = program.steps[placeOf.data[at]];
-        const variables = [];
-        fn.variables.forEach((variable, index) => {
-            const shown = frame.values.get(index)?.at(step);
-            if (shown && inScope(variable, place)) {
-                variables.push({
-                    name: variable.name,
-                    type: variable.type.name,
-                    value: shown.text,
-                    changed: shown.changed,
-                });
-            }
-        });
-        return { name: fn.name, file: place.file, line: place.line, variables };
+    // demos.step(index, frame base): the program is at the start of a line.
+    step(index, base) {
+        const { steps, texts, limits } = this;
+        if (this.stopped || !texts.mem) return;
+        const frame = steps.callOf(index, base >>> 0);
+        if (frame < 0) return;
+        if (steps.count >= limits.steps) {
+            this.stopped = 'steps';
+            return;
+        }
+        const at = steps.count;
+        steps.add(index, frame);
+        this.output.mark(at);
+        texts.mem.refresh();
+        this.variables.read(steps, frame, at);
+        steps.count++;
+        if (texts.bytes > limits.valueBytes) this.stopped = 'memory';
     }
 
-    const recorder = {
+    // What the page shows at a step, or null for one not recorded.
+    state(at) {
+        const { steps, variables } = this;
+        if (!(at >= 0 && at < steps.count)) return null;
+        const place = steps.place(at);
+        return {
+            step: at,
+            count: steps.count,
+            stopped: this.stopped,
+            file: place.file,
+            line: place.line,
+            depth: steps.depth(at) + 1,
+            frames: variables.frames(steps, at),
+            globals: variables.globalsAt(at),
+            output: this.output.of(at, steps.count),
+        };
+    }
+}
+
+// program: from readProgram(); limits: as RECORDING_LIMITS. The recorder's functions stand on
+// their own (the program's import is `step` itself).
+export function createRecorder(program, limits = RECORDING_LIMITS) {
+    const recording = new Recording(program, limits);
+    const { steps } = recording;
+    return {
         // The program's memory, once it has one.
         attach(memory) {
-            values.mem = memoryReader(memory);
+            recording.texts.mem = memoryReader(memory);
         },
-        // demos.step(index, frame base): the program is at the start of a line.
-        step(index, base) {
-            if (stopped || !values.mem) return;
-            base >>>= 0;
-            const place = program.steps[index];
-            const frame = calls.frameFor(place.func, base);
-            if (frame === calls.top && count > 0) {
-                // Further into the same line, as after a call in it: the same step.
-                const last = program.steps[placeOf.data[count - 1]];
-                if (last.line === place.line && last.file === place.file && place.address > lastAddress) {
-                    lastAddress = place.address;
-                    return;
-                }
-            }
-            if (count >= limits.steps) {
-                stopped = 'steps';
-                return;
-            }
-            calls.top = frame;
-            lastAddress = place.address;
-            placeOf.set(count, index);
-            frameOf.set(count, frame);
-            outputAt.set(count, output.written);
-            frames[frame].lastStep = count;
-            values.mem.refresh();
-            recordValues(frames[frame], place, count);
-            for (let f = frames[frame].parent, n = 1; f >= 0 && n < FRAMES_READ; f = frames[f].parent, n++) {
-                const caller = frames[f];
-                if (caller.lastStep >= 0)
-                    recordValues(caller, program.steps[placeOf.data[caller.lastStep]], count);
-            }
-            program.globals.forEach((variable, index) =>
-                values.keep(globals[index], count, variable.type, variable.location.address),
-            );
-            count++;
-            if (values.bytes > limits.valueBytes) stopped = 'memory';
-        },
+        step: (index, base) => recording.step(index, base),
         // The program wrote these bytes to its output.
-        wrote(bytes) {
-            output.add(bytes);
-        },
+        wrote: (bytes) => recording.output.add(bytes),
         get count() {
-            return count;
+            return steps.count;
         },
         // Why recording stopped: 'steps' (the limit), 'memory', or null.
         get stopped() {
-            return stopped;
+            return recording.stopped;
         },
-        depth: (step) => frames[frameOf.data[step]].depth,
-        // The step to go to from `from`, in `direction` (1 or -1), or null where the recording has
-        // none (yet): 'into' the next step; 'over' the next one not in a call made from here;
-        // 'out' the next one in a caller (backwards: the step that made the call); 'line' the
-        // next step at { file, line }.
-        find(from, how, direction, target = {}) {
-            if (!(from >= 0 && from < count)) return null;
-            const level = recorder.depth(from);
-            for (let k = from + direction; k >= 0 && k < count; k += direction) {
-                if (how === 'into') return k;
-                if (how === 'over' && recorder.depth(k) <= level) return k;
-                if (how === 'out' && recorder.depth(k) < level) return k;
-                if (how === 'line') {
-                    const place = recorder.place(k);
-                    if (place.line === target.line && place.file === target.file) return k;
-                }
-            }
-            return null;
-        },
-        place: (step) => program.steps[placeOf.data[step]],
-        // What the page shows at a step, or null for one not recorded.
-        state(step) {
-            if (!(step >= 0 && step < count)) return null;
-            const frameList = [];
-            const depth = frames[frameOf.data[step]].depth + 1;
-            let index = 0;
-            for (
-                let f = frameOf.data[step], at = step;
-                f >= 0;
-                at = frames[f].callerStep, f = frames[f].parent, index++
-            ) {
-                if (index >= FRAMES_SHOWN / 2 && depth - index > FRAMES_SHOWN / 2) continue;
-                frameList.push(frameState(frames[f], at, step));
-            }
-            const globalList = program.globals.map((variable, index) => {
-                const shown = globals[index].at(step);
-                return {
-                    name: variable.name,
-                    type: variable.type.name,
-                    value: shown?.text ?? '?',
-                    changed: shown?.changed ?? false,
-                };
-            });
-            const place = program.steps[placeOf.data[step]];
-            const next = step + 1 < count ? outputAt.data[step + 1] : output.written;
-            return {
-                step,
-                count,
-                stopped,
-                file: place.file,
-                line: place.line,
-                depth,
-                frames: frameList,
-                globals: globalList,
-                output: output.text(outputAt.data[step], next),
-            };
-        },
+        depth: (at) => steps.depth(at),
+        // See Steps.find.
+        find: (from, how, direction, target = {}) => steps.find(from, how, direction, target),
+        place: (at) => steps.place(at),
+        state: (at) => recording.state(at),
     };
-
-    return recorder;
 }

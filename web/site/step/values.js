@@ -1,7 +1,8 @@
 // A variable's value as text, read from the program's memory by its type (see program-info.js):
-// numbers, characters and bool as C++ writes them; char arrays as text with their bytes; arrays
-// and structs member by member; pointers as where they point and what is there; references as
-// what they refer to; std::string, std::vector and std::stack by their elements.
+// numbers, characters and bool as C++ writes them; an enum's value by its enumerator's name
+// where it has one; char arrays as text with their bytes; arrays and structs member by member;
+// pointers as where they point and what is there; references as what they refer to; std::string
+// by its text, and std::vector, std::stack, std::queue and std::priority_queue by their elements.
 
 const ENCODING = {
     boolean: 0x02,
@@ -14,7 +15,7 @@ const ENCODING = {
 };
 
 // Elements and characters shown at most, and how long a value's text may grow.
-export const LIMITS = { elements: 64, text: 200, length: 600 };
+export const TEXT_LIMITS = { elements: 64, text: 200, length: 600 };
 
 export function strip(type) {
     while (type && (type.kind === 'typedef' || type.kind === 'qualified')) type = type.target;
@@ -89,12 +90,12 @@ function charText(code) {
 }
 
 // The text of `length` bytes at `address` (or up to the first zero byte if `length` is null),
-// quoted; at most LIMITS.text characters.
+// quoted; at most TEXT_LIMITS.text characters.
 function quoted(mem, address, length) {
     let text = '';
     let at = address;
     const end = length === null ? mem.bytes.length : Math.min(address + length, mem.bytes.length);
-    for (; at < end && at - address < LIMITS.text; at++) {
+    for (; at < end && at - address < TEXT_LIMITS.text; at++) {
         const code = mem.bytes[at];
         if (length === null && code === 0) break;
         text += code === 39 ? "'" : charText(code);
@@ -176,7 +177,7 @@ function stdString(mem, address, size) {
 }
 
 function elements(mem, element, address, count, depth) {
-    const shown = Math.min(count, LIMITS.elements);
+    const shown = Math.min(count, TEXT_LIMITS.elements);
     const parts = [];
     for (let i = 0; i < shown; i++) parts.push(value(mem, element, address + i * element.size, depth + 1));
     if (count > shown) parts.push(`… ${count - shown} more`);
@@ -226,76 +227,79 @@ function struct(mem, type, address, depth) {
     return `{${parts.join(', ')}}`;
 }
 
+function enumeration(mem, type, address) {
+    mem.note(address, type.size);
+    const raw =
+        type.size === 1
+            ? mem.view.getUint8(address)
+            : type.size === 2
+              ? mem.view.getUint16(address, true)
+              : mem.view.getUint32(address, true);
+    const v = type.signed && type.size === 4 ? raw | 0 : raw;
+    return type.values.get(v) ?? String(v);
+}
+
+// Where a pointer points, and what is there unless that is too far in or not a value.
+function pointer(mem, type, address, depth) {
+    mem.note(address, 4);
+    const to = mem.view.getUint32(address, true);
+    const target = strip(type.target);
+    if (to === 0) return 'nullptr';
+    if (isChar(target)) return `${hex(to)} ${quoted(mem, to, null)}`;
+    if (
+        !target ||
+        target.kind === 'void' ||
+        target.kind === 'function' ||
+        depth > 1 ||
+        !mem.valid(to, target.size || 1)
+    )
+        return hex(to);
+    return `${hex(to)} → ${value(mem, target, to, depth + 1)}`;
+}
+
+// An array's elements; a char array's as text, with its bytes.
+function array(mem, type, address, depth) {
+    const [count, ...rest] = type.counts;
+    const element =
+        rest.length > 0
+            ? { kind: 'array', element: type.element, counts: rest, size: type.size / (count || 1) }
+            : type.element;
+    if (rest.length > 0 || !isChar(element)) return elements(mem, element, address, count, depth);
+    const shown = Math.min(count, TEXT_LIMITS.elements);
+    mem.note(address, shown);
+    const bytes = Array.from(mem.bytes.subarray(address, address + shown)).join(' ');
+    return `${quoted(mem, address, null)} {${bytes}${count > shown ? ' …' : ''}}`;
+}
+
+// The text of a value of `type` (stripped) at `address`.
+function textOf(mem, type, address, depth) {
+    switch (type.kind) {
+        case 'base':
+            return base(mem, type, address);
+        case 'enum':
+            return enumeration(mem, type, address);
+        case 'pointer':
+            return pointer(mem, type, address, depth);
+        case 'reference':
+            mem.note(address, 4);
+            return value(mem, type.target, mem.view.getUint32(address, true), depth);
+        case 'array':
+            return array(mem, type, address, depth);
+        case 'struct':
+            return struct(mem, type, address, depth);
+        case 'union':
+            return '{…}';
+        default:
+            return '?';
+    }
+}
+
 // The value of a `type` at `address`, as text; depth counts how far in it is (a struct's member,
 // a pointer's target), so that a long chain ends with … instead of going on.
 export function value(mem, type, address, depth = 0) {
     const t = strip(type);
     if (!t || t.kind === 'void' || t.kind === 'unknown') return '?';
     if (t.size && !mem.valid(address, t.size)) return '?';
-    let text;
-    switch (t.kind) {
-        case 'base':
-            text = base(mem, t, address);
-            break;
-        case 'enum': {
-            mem.note(address, t.size);
-            const raw =
-                t.size === 1
-                    ? mem.view.getUint8(address)
-                    : t.size === 2
-                      ? mem.view.getUint16(address, true)
-                      : mem.view.getUint32(address, true);
-            const v = t.signed && t.size === 4 ? raw | 0 : raw;
-            text = t.values.get(v) ?? String(v);
-            break;
-        }
-        case 'pointer': {
-            mem.note(address, 4);
-            const to = mem.view.getUint32(address, true);
-            const target = strip(t.target);
-            if (to === 0) text = 'nullptr';
-            else if (isChar(target)) text = `${hex(to)} ${quoted(mem, to, null)}`;
-            else if (
-                !target ||
-                target.kind === 'void' ||
-                target.kind === 'function' ||
-                depth > 1 ||
-                !mem.valid(to, target.size || 1)
-            )
-                text = hex(to);
-            else text = `${hex(to)} → ${value(mem, target, to, depth + 1)}`;
-            break;
-        }
-        case 'reference': {
-            mem.note(address, 4);
-            const to = mem.view.getUint32(address, true);
-            text = value(mem, t.target, to, depth);
-            break;
-        }
-        case 'array': {
-            const [count, ...rest] = t.counts;
-            const element =
-                rest.length > 0
-                    ? { kind: 'array', element: t.element, counts: rest, size: t.size / (count || 1) }
-                    : t.element;
-            if (rest.length === 0 && isChar(element)) {
-                const shown = Math.min(count, LIMITS.elements);
-                mem.note(address, shown);
-                const bytes = Array.from(mem.bytes.subarray(address, address + shown)).join(' ');
-                text = `${quoted(mem, address, null)} {${bytes}${count > shown ? ' …' : ''}}`;
-            } else {
-                text = elements(mem, element, address, count, depth);
-            }
-            break;
-        }
-        case 'struct':
-            text = struct(mem, t, address, depth);
-            break;
-        case 'union':
-            text = '{…}';
-            break;
-        default:
-            text = '?';
-    }
-    return text.length > LIMITS.length ? text.slice(0, LIMITS.length) + '…' : text;
+    const text = textOf(mem, t, address, depth);
+    return text.length > TEXT_LIMITS.length ? text.slice(0, TEXT_LIMITS.length) + '…' : text;
 }

@@ -1,7 +1,9 @@
 // Builds one program with Clang and LLD compiled to WebAssembly: each source compiled, then all
-// linked with the exception runtime into a WASI command module. It runs unchanged in Node.js and
-// in a browser's worker: the caller gives it the compiler (runClang of @yowasp/clang, already
+// linked with the exception and step runtime (C++ exceptions, and the call at each line of a build
+// to step through; see build-runtime.mjs) into a WASI command module. It runs unchanged in Node.js
+// and in a browser's worker: the caller gives it the compiler (runClang of @yowasp/clang, already
 // loaded) and the runtime's objects. The flags are fixed here, for the page and the tests alike.
+import { concatBytes } from '../core/bytes.js';
 import { parseDiagnostics } from './diagnostics.mjs';
 
 // WebAssembly's exception handling instructions, in the encoding that Node.js 20 and today's
@@ -56,7 +58,8 @@ export const LINK_FLAGS = [
     '-Wl,--export=_ZSt9terminatev',
 ];
 
-// A build to step through keeps the runtime's call to the page at each step (step_hook.c).
+// A build to step through keeps the exception and step runtime's call to the page at each line
+// (step_hook.c).
 const STEP_EXPORT = '-Wl,--export=demos_step_keep';
 
 // ---- The driver's commands -------------------------------------------------------------------
@@ -106,7 +109,7 @@ export function keepingDriverCommands({ runClang, runLLVM }, limit = 64) {
             if (typeof error.code !== 'number') throw error;
             return null; // runClang says why
         }
-        const commands = driverCommands(new TextDecoder().decode(concat(chunks)));
+        const commands = driverCommands(new TextDecoder().decode(concatBytes(chunks)));
         if (commands) {
             kept.set(key, commands);
             if (kept.size > limit) kept.delete(kept.keys().next().value);
@@ -189,7 +192,7 @@ export async function precompile({ clang, includes, standard, warnings, debug = 
     const { out } = await run(['clang++', '-x', 'c++-header', ...flags, HEADER, '-o', '-'], {
         output: pieces,
     });
-    const header = concat(pieces);
+    const header = concatBytes(pieces);
     return out && header.length > 0 ? header : null;
 }
 
@@ -212,7 +215,7 @@ function remember(cache, key, entry) {
 }
 
 // clang:     runClang(args, files, options) of @yowasp/clang
-// runtime:   { name: bytes } of the runtime's objects, in link order
+// runtime:   { name: bytes } of the exception and step runtime's objects, in link order
 // files:     { name: text } of the program's files, headers included
 // sources:   the names among them to compile
 // standard:  14 or 17; warnings: the native build's warning flags
@@ -275,15 +278,16 @@ export async function build({
     const linkFlags = debug ? [...LINK_FLAGS, STEP_EXPORT] : LINK_FLAGS;
     const wasm = ok ? await link(run, cache, chunks, Object.keys(objects), runtime, keys, linkFlags) : null;
 
-    const log = new TextDecoder().decode(concat(chunks));
+    const log = new TextDecoder().decode(concatBytes(chunks));
     const diagnostics = parseDiagnostics(log, { files: Object.keys(files), objects });
     return { ok: wasm !== null, wasm, diagnostics, log, includes: includesOf, refused };
 }
 
-// Runs one tool of `clang` over `tree`, its messages added to `chunks` (the build's log): the file
-// tree after it, or null when it reported failure, and its messages. A tool's own messages are
-// kept with what it made, to be shown again when it is reused; forget() takes a failed tool's
-// messages out of the log. With `output`, the tool's standard output goes there instead of the log.
+// Runs one tool of `clang` over `tree`, its messages added to `chunks` (the build's log): { out,
+// log }, the file tree after it (or null when it reported failure) and its messages. A tool's own
+// messages are kept with what it made, to be shown again when it is reused; forget() takes a
+// failed tool's messages out of the log. With `output`, the tool's standard output goes there
+// instead of the log.
 function runner(clang, tree, chunks) {
     return async (args, { output = null } = {}) => {
         const options = {
@@ -324,7 +328,7 @@ async function compileSource(run, tree, { flags, source, object, includes, heade
     ]);
     delete tree[HEADER_DIR];
     if (out?.[object]) return { made: { bytes: out[object], log } };
-    if (!headerFailed(new TextDecoder().decode(concat(log)))) return { made: null };
+    if (!headerFailed(new TextDecoder().decode(concatBytes(log)))) return { made: null };
     forget();
     return { ...(await compileSource(run, tree, { flags, source, object })), refused: true };
 }
@@ -343,17 +347,7 @@ async function link(run, cache, chunks, objects, runtime, keys, flags) {
     const { out, log } = await run(['clang++', ...flags, ...objects, ...runtimeObjects, '-o', '-'], {
         output: pieces,
     });
-    const wasm = out && pieces.length > 0 ? concat(pieces) : null;
+    const wasm = out && pieces.length > 0 ? concatBytes(pieces) : null;
     if (cache && wasm) cache.link = { key, wasm, log };
     return wasm;
-}
-
-function concat(chunks) {
-    const all = new Uint8Array(chunks.reduce((sum, chunk) => sum + chunk.length, 0));
-    let at = 0;
-    for (const chunk of chunks) {
-        all.set(chunk, at);
-        at += chunk.length;
-    }
-    return all;
 }

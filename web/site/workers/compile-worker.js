@@ -156,6 +156,8 @@ async function dropHeaders(cache, keys) {
     }
 }
 
+// The exception and step runtime's objects, which every program links: { name: bytes } in link
+// order.
 async function loadRuntime() {
     const { objects } = await (await fetch(new URL('runtime.json', RUNTIME))).json();
     const entries = await Promise.all(

@@ -8,14 +8,13 @@
 import { createWasi } from '../runtime/wasi.mjs';
 import { RUN, createRunChannel, failure } from '../channels/run-channel.js';
 import { makeClock, makeRandom } from '../runtime/clock.js';
-import { instrument } from '../step/instrument.js';
 import { STEP } from '../channels/step-messages.js';
-import { readProgram } from '../step/program-info.js';
-import { createRecorder } from '../step/recorder.js';
+import { steppedRun } from '../step/stepped-run.js';
 
 const channel = createRunChannel((message, transfer = []) => postMessage(message, transfer));
 
-let recorder = null; // a stepped run's recording
+let stepping = null; // a stepped run (see steppedRun)
+let recorder = null; // its recording
 let halted = false; // the page stopped the stepped program: it waits for ever where it is
 const never = new Promise(() => {});
 
@@ -37,17 +36,19 @@ function imports(wasi) {
         fd_write: new WebAssembly.Suspending(write),
     };
     const all = { wasi_snapshot_preview1: new Proxy(own, { get: (_, key) => own[key] ?? calls[key] }) };
-    if (recorder) all.demos = { step: new WebAssembly.Suspending(stepHook()) };
-    return all;
+    return stepping
+        ? { ...all, ...stepping.imports((step) => new WebAssembly.Suspending(pausing(step))) }
+        : all;
 }
 
-// Records a step. Now and then (every 50 ms of running) the program pauses for a moment, so that
-// the worker answers the page's questions, and stops for good when the page halted it.
-function stepHook() {
+// The call at each step, which records it (`step`). Now and then (every 50 ms of running) the
+// program pauses for a moment, so that the worker answers the page's questions, and stops for good
+// when the page halted it.
+function pausing(step) {
     let calls = 0;
     let since = performance.now();
     return (index, base) => {
-        recorder.step(index, base);
+        step(index, base);
         if (halted) return never;
         if ((++calls & 4095) !== 0 || performance.now() - since < 50) return undefined;
         progress();
@@ -65,7 +66,7 @@ function progress(ended = false) {
         postMessage({ type: STEP.progress, count: recorder.count, stopped: recorder.stopped, ended });
 }
 
-// clock and seed, where given, fix the clock's start and the random numbers (see run-clock.js).
+// clock and seed, where given, fix the clock's start and the random numbers (see runtime/clock.js).
 async function start({ wasm, name, clock, seed, step }) {
     if (typeof WebAssembly.Suspending !== 'function') {
         // What is missing, for the page to word: a worker has no texts.
@@ -73,26 +74,20 @@ async function start({ wasm, name, clock, seed, step }) {
         return;
     }
     if (step) {
-        const program = readProgram(new Uint8Array(wasm), step.files);
-        wasm = instrument(new Uint8Array(wasm), program);
-        recorder = createRecorder(program);
-        postMessage({ type: STEP.ready, files: program.files });
+        stepping = steppedRun(new Uint8Array(wasm), { files: step.files });
+        recorder = stepping.recorder;
+        postMessage({ type: STEP.ready, files: stepping.program.files });
     }
     const wasi = createWasi({
         args: [name],
         read: channel.read,
-        write: recorder
-            ? (fd, bytes) => {
-                  recorder.wrote(bytes);
-                  channel.writeAll(fd, bytes);
-              }
-            : channel.writeAll,
+        write: stepping ? stepping.recordingWrites(channel.writeAll) : channel.writeAll,
         clock: makeClock(clock),
         random: makeRandom(seed),
     });
-    const module = await WebAssembly.compile(wasm);
+    const module = await WebAssembly.compile(stepping ? stepping.wasm : wasm);
     const instance = await WebAssembly.instantiate(module, imports(wasi));
-    recorder?.attach(instance.exports.memory);
+    stepping?.attach(instance);
     postMessage({ type: RUN.started });
     const end = await wasi.run(instance, WebAssembly.promising(instance.exports._start), (f) =>
         WebAssembly.promising(f),

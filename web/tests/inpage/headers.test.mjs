@@ -2,7 +2,7 @@
 // #include lines gives the same object, the same messages and the same refusals as without it,
 // a forgotten #include included; a damaged header is refused and the source built without it.
 //
-// DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception runtime.
+// DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception and step runtime.
 import assert from 'node:assert/strict';
 import { before, test } from 'node:test';
 import { build, headerKey, leadingIncludes, precompile } from '../../site/toolchain/toolchain.mjs';

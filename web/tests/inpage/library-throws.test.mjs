@@ -3,7 +3,7 @@
 // runs must agree: the same standard output, the same exit code or signal, and for an exception
 // that nothing catches, the same line from libc++abi.
 //
-// DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception runtime;
+// DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception and step runtime;
 // DEMO_NATIVE_CXX: a native clang++ that can use libc++; DEMO_SCRATCH: a folder.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';

@@ -4,7 +4,7 @@
 // own, library-throws.test.mjs). Each case asserts what happens, also where
 // that is not what a native build does (the README lists those).
 //
-// DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception runtime;
+// DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception and step runtime;
 // DEMO_PROGRAMS: the build's list of programs (for the warning flags); DEMO_SCRATCH: a folder.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';

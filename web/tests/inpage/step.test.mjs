@@ -8,15 +8,13 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { createWasi } from '../../site/runtime/wasi.mjs';
-import { instrument } from '../../site/step/instrument.js';
-import { readProgram } from '../../site/step/program-info.js';
-import { createRecorder } from '../../site/step/recorder.js';
+import { steppedRun } from '../../site/step/stepped-run.js';
 
 // Runs a program with `input`, recording: { recorder, program, output, end }.
 async function stepRun(name, input, limits) {
     const built = new Uint8Array(fs.readFileSync(path.join(process.env.DEMO_STEP_BIN, `${name}.wasm`)));
-    const program = readProgram(built, null);
-    const recorder = createRecorder(program, limits);
+    const run = steppedRun(built, { limits });
+    const { program, recorder } = run;
     let rest = new TextEncoder().encode(input);
     let output = '';
     const wasi = createWasi({
@@ -26,19 +24,15 @@ async function stepRun(name, input, limits) {
             rest = rest.subarray(bytes.length);
             return bytes;
         },
-        write: (fd, bytes) => {
-            recorder.wrote(bytes);
+        write: run.recordingWrites((fd, bytes) => {
             if (fd === 1) output += new TextDecoder().decode(bytes);
-        },
+        }),
         clock: () => 0n,
         random: (bytes) => bytes.fill(7),
     });
-    const module = await WebAssembly.compile(instrument(built, program));
-    const instance = await WebAssembly.instantiate(module, {
-        ...wasi.imports,
-        demos: { step: recorder.step },
-    });
-    recorder.attach(instance.exports.memory);
+    const module = await WebAssembly.compile(run.wasm);
+    const instance = await WebAssembly.instantiate(module, { ...wasi.imports, ...run.imports() });
+    run.attach(instance);
     const end = await wasi.run(instance);
     return { recorder, program, output, end };
 }

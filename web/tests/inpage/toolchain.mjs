@@ -1,7 +1,7 @@
 // What the in-page toolchain's tests share: the compiler, loaded once under Node.js, and the
-// exception runtime that every program links.
+// exception and step runtime that every program links.
 //
-// DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception runtime.
+// DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception and step runtime.
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { keepingDriverCommands } from '../../site/toolchain/toolchain.mjs';

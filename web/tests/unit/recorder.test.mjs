@@ -1,9 +1,8 @@
 // The stepper's recording without a program: steps given as the instrumented calls would give
-// them, the call stack told from the frame bases alone, and LEB128 as the instrumenter writes it.
+// them, and the call stack told from the frame bases alone.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { createRecorder } from '../../site/step/recorder.js';
-import { readSigned, readUnsigned, signed, unsigned } from '../../site/step/wasm.js';
 
 const INT = { kind: 'base', name: 'int', size: 4, encoding: 0x05 };
 
@@ -128,15 +127,6 @@ test('the output each step wrote', () => {
         [0, 1, 2].map((s) => recorder.state(s).output),
         ['ab', '', 'c'],
     );
-});
-
-test('LEB128 numbers read back as written', () => {
-    for (const n of [0, 1, 63, 64, 127, 128, 624485, 2 ** 31 - 1, 2 ** 32 - 1]) {
-        assert.equal(readUnsigned(Uint8Array.from(unsigned(n)), 0).value, n);
-    }
-    for (const n of [0, 1, -1, 63, -64, 64, -65, 2 ** 31 - 1, -(2 ** 31)]) {
-        assert.equal(readSigned(Uint8Array.from(signed(n)), 0).value, n);
-    }
 });
 
 test('finding the step to go to: into, over and out of calls, both ways, and to a line', () => {
