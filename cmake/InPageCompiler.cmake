@@ -4,12 +4,14 @@
 #   DEMOS_COMPILER_RUNTIME  the folder of the exception and step runtime's objects and
 #                           runtime.json
 #   DEMOS_TOOLCHAIN_MODULES our own modules of the toolchain, which compile and link (web/site/
-#                           toolchain/, which the page loads and Node.js runs alike)
+#                           toolchain/, which the page loads and Node.js runs alike), and the
+#                           core modules they import
 find_program(DEMOS_NODE node REQUIRED)
 include(${PROJECT_SOURCE_DIR}/cmake/Npm.cmake)
 set(compiler_package ${PROJECT_SOURCE_DIR}/web/compiler)
 set(web_tools ${PROJECT_SOURCE_DIR}/web/tools)
 file(GLOB DEMOS_TOOLCHAIN_MODULES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/toolchain/*.mjs)
+list(APPEND DEMOS_TOOLCHAIN_MODULES ${PROJECT_SOURCE_DIR}/web/site/core/bytes.js)
 
 set(DEMOS_COMPILER_MODULES ${CMAKE_BINARY_DIR}/compiler-npm/node_modules)
 demo_npm_ci(${compiler_package} ${CMAKE_BINARY_DIR}/compiler-npm "the in-page compiler's npm packages")

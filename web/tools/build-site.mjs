@@ -1,7 +1,7 @@
 // Builds the static site in one pass: an index with the README's catalogue; a view for every
 // program with its sources (highlighted here, once) and a console that runs its WebAssembly
 // build; the page's modules, with the few that must be bundled; what editing needs (the editor,
-// the in-page compiler, its exception runtime, each program's files); and last the service
+// the in-page compiler, its exception and step runtime, each program's files); and last the service
 // worker, which lists every other file.
 //
 //   node build-site.mjs <settings.json> <site dir>
@@ -11,7 +11,7 @@
 //   bin              the programs built with Emscripten (<name>.js and <name>.wasm)
 //   modules          node_modules of the site's npm packages
 //   compilerModules  node_modules with @yowasp/clang
-//   runtime          the exception runtime's folder (runtime.json and its objects)
+//   runtime          the exception and step runtime's folder (runtime.json and its objects)
 //   manifest         programs.json: every program's folder, files, standard and warnings
 //   cache            a folder that keeps the compiler's compressed files between builds
 import fs from 'node:fs';

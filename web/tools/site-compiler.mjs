@@ -1,7 +1,7 @@
 // The in-page compiler in the site: Clang and LLD's own files from @yowasp/clang, each gzip-
 // compressed (so that any static server sends the compressed size), with a list that says their
-// sizes for the page to announce the download, and the exception runtime's objects. The
-// toolchain's own modules (site/compiler/) come with the page's code.
+// sizes for the page to announce the download, and the exception and step runtime's objects. The
+// toolchain's own modules (site/toolchain/) come with the page's code.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -41,7 +41,7 @@ async function addClang(modulesDir, cacheDir, siteDir) {
     fs.writeFileSync(path.join(to, 'files.json'), JSON.stringify({ version, files, total }) + '\n');
 }
 
-// The exception runtime's objects, in link order.
+// The exception and step runtime's objects, in link order.
 function addRuntime(runtimeDir, siteDir) {
     const { objects } = JSON.parse(fs.readFileSync(path.join(runtimeDir, 'runtime.json'), 'utf8'));
     for (const name of [...objects, 'runtime.json']) {
