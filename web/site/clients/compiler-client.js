@@ -1,7 +1,9 @@
-// The page's one way to the in-page compiler. Its worker starts with the first build and serves
-// every build after; each build is a promise of its own answer, matched by id, whatever order
-// the answers come in. A build rejects when the compiler cannot give its answer at all: the
-// build was cancelled, the worker could not start, or the compiler failed on it.
+// The page's one way to the in-page compiler. Its worker starts with the first build (or the
+// compiler's readying) and serves the builds after, until Cancel, a worker that cannot start or
+// a build that the compiler failed on retires it: the next build starts a fresh one. Each build
+// is a promise of its own answer, matched by id, whatever order the answers come in. A build
+// rejects when the compiler cannot give its answer at all: the build was cancelled, the worker
+// could not start, or the compiler failed on it.
 import {
     BUILT,
     FAILED,
@@ -103,11 +105,12 @@ export function createCompilerClient({
 
     return {
         // files: name -> text; settings: the program's { sources, standard, warnings }.
-        // Resolves to { ok, wasm, diagnostics, log, ms, headersRefused, outOfMemory }, ok false
-        // when the program has errors, headersRefused when the compiler refused a kept header (the
-        // build went on without it), outOfMemory when the compiler ran out of memory and the
-        // build was made again with nothing kept; notKept, why the browser keeps nothing of
-        // the compiler (its storage refused it), or null.
+        // Resolves to { ok, wasm, diagnostics, log, ms, headersRefused, outOfMemory, notKept }, ok
+        // false when the program has errors, headersRefused when the compiler refused a kept
+        // header (the build went on without it), outOfMemory when the compiler ran out of memory
+        // and the build was made again with nothing kept; notKept, why the browser keeps nothing
+        // of the compiler (a cache refused a file, or '' where the page's address has no Cache
+        // Storage), or null while it keeps it.
         // options: { makeHeaders, debug } (see buildMessage).
         build(files, settings, options = {}) {
             const id = ++lastId;
