@@ -3,6 +3,8 @@
 // PROGRESS, then LOADED once it is ready. PREPARE, which has no answer, readies a compiler that
 // the browser keeps for the program that the page shows, so that its first build is as quick as
 // the next.
+import { filesByName } from '../core/program-files.js';
+
 export const BUILD = 'build';
 export const PREPARE = 'prepare';
 export const BUILT = 'built';
@@ -29,4 +31,4 @@ export function prepareMessage(files, settings) {
 }
 
 // The files of a BUILD or PREPARE message, name -> text.
-export const filesOf = (message) => Object.fromEntries(message.files.map((f) => [f.name, f.text]));
+export const filesOf = (message) => filesByName(message.files);

@@ -1,7 +1,9 @@
-// The page's one way to the in-page compiler. Its worker starts with the first build and serves
-// every build after; each build is a promise of its own answer, matched by id, whatever order
-// the answers come in. A build rejects when the compiler cannot give its answer at all: the
-// build was cancelled, the worker could not start, or the compiler failed on it.
+// The page's one way to the in-page compiler. Its worker starts with the first build (or the
+// compiler's readying) and serves the builds after, until Cancel, a worker that cannot start or
+// a build that the compiler failed on retires it: the next build starts a fresh one. Each build
+// is a promise of its own answer, matched by id, whatever order the answers come in. A build
+// rejects when the compiler cannot give its answer at all: the build was cancelled, the worker
+// could not start, or the compiler failed on it.
 import {
     BUILT,
     FAILED,
@@ -21,7 +23,13 @@ function createBuilds() {
         },
         busy: (which) => [...pending.values()].some((build) => build.worker === which),
         workers: () => [...pending.values()].map((build) => build.worker),
-        // Settles the build that an answer is for; false if it is no longer waiting.
+        // Settles the build that an answer is for; false if it is no longer waiting. A build
+        // resolves to { ok, wasm, diagnostics, log, ms, headersRefused, outOfMemory, notKept }, ok
+        // false when the program has errors, headersRefused when the compiler refused a kept
+        // header (the build went on without it), outOfMemory when the compiler ran out of memory
+        // and the build was made again with nothing kept; notKept, why the browser keeps nothing
+        // of the compiler (a cache refused a file, or '' where the page's address has no Cache
+        // Storage), or null while it keeps it.
         settle(type, data) {
             if (!pending.has(data.id)) return false;
             const build = pending.get(data.id);
@@ -101,28 +109,26 @@ export function createCompilerClient({
         retire(which);
     }
 
+    // The worker that new builds go to, started where there is none.
+    const current = () => (worker ??= startWorker(makeWorker, answered, failed));
+
     return {
-        // files: name -> text; settings: the program's { sources, standard, warnings }.
-        // Resolves to { ok, wasm, diagnostics, log, ms, headersRefused, outOfMemory }, ok false
-        // when the program has errors, headersRefused when the compiler refused a kept header (the
-        // build went on without it), outOfMemory when the compiler ran out of memory and the
-        // build was made again with nothing kept; notKept, why the browser keeps nothing of
-        // the compiler (its storage refused it), or null.
-        // options: { makeHeaders, debug } (see buildMessage).
+        // files: name -> text; settings: the program's { sources, standard, warnings };
+        // options: { makeHeaders, debug } (see buildMessage). Resolves to the build's answer
+        // (see settle above).
         build(files, settings, options = {}) {
             const id = ++lastId;
             return new Promise((resolve, reject) => {
-                worker ??= startWorker(makeWorker, answered, failed);
-                builds.add(id, { worker, resolve, reject });
-                worker.postMessage(buildMessage(id, files, settings, options));
+                const to = current();
+                builds.add(id, { worker: to, resolve, reject });
+                to.postMessage(buildMessage(id, files, settings, options));
             });
         },
         // Readies the compiler for these files, which are built as they are, out of sight, so that
         // a first Build finds the compiler and the library's headers warm. For a compiler that the
         // browser keeps: the page does not download one for a build that nobody asked for.
         prepare(files, settings) {
-            worker ??= startWorker(makeWorker, answered, failed);
-            worker.postMessage(prepareMessage(files, settings));
+            current().postMessage(prepareMessage(files, settings));
         },
         // Ends the compiler's work: every build not yet answered rejects with `reason`.
         cancel(reason = t('compiler.cancelled')) {

@@ -1,4 +1,5 @@
-// How the console names the end of a run: the note on the screen and the view's state.
+// How the end of a run is worded: why it ended (the console and Compare both say it), and the
+// console's note on the screen with the view's state.
 import { exitCodeText } from './exit-code.js';
 import { t } from '../texts/texts.js';
 
@@ -10,22 +11,25 @@ export function endReason(end) {
     return end.reason ?? '';
 }
 
-// The note for an end that the worker reported (or the page itself, for Ctrl+C), and the
-// state the view takes.
-export function endText(end) {
+// How the console describes an end that the worker reported (or the page itself, for Ctrl+C):
+// { note, state }, the note on the screen and the state that the view takes.
+export function describeEnd(end) {
     const reason = endReason(end);
     switch (end.how) {
         case 'exit':
-            return [t('end.exit', { code: exitCodeText(end.code) }), 'ended'];
+            return { note: t('end.exit', { code: exitCodeText(end.code) }), state: 'ended' };
         case 'abort':
-            return [reason ? t('end.abortedBecause', { reason }) : t('end.aborted'), 'crashed'];
+            return {
+                note: reason ? t('end.abortedBecause', { reason }) : t('end.aborted'),
+                state: 'crashed',
+            };
         case 'trap':
-            return [reason ? t('end.faultBecause', { reason }) : t('end.fault'), 'crashed'];
+            return { note: reason ? t('end.faultBecause', { reason }) : t('end.fault'), state: 'crashed' };
         case 'exception':
-            return [t('end.exception'), 'crashed'];
+            return { note: t('end.exception'), state: 'crashed' };
         case 'stopped':
-            return [t('end.stopped'), 'stopped'];
+            return { note: t('end.stopped'), state: 'stopped' };
         default:
-            return [reason ? t('end.failedBecause', { reason }) : t('end.failed'), 'failed'];
+            return { note: reason ? t('end.failedBecause', { reason }) : t('end.failed'), state: 'failed' };
     }
 }

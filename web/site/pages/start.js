@@ -1,7 +1,7 @@
 // Starts the view's program as soon as the page's head is read (the site's build puts this
 // script, bundled, into the head of every program's view): its worker fetches and compiles
 // it while the rest of the page and the terminal load, and its first output shows meanwhile
-// (preview.js). The console's prebuilt run (console.js) takes the run over, with the worker's
+// (preview.js). The console's prebuilt run (run-sources.js) takes the run over, with the worker's
 // messages that came before it and the preview, from window.demoEarlyStart, since this is a
 // classic script (the site bundles it) and the console a module.
 import { prebuiltWorkerUrl } from '../clients/prebuilt-url.js';

@@ -1,5 +1,6 @@
 // A program's view: the source tabs, the console that runs the program (console.js), the choice
-// of the screen reader's mode, and editing (edit.js), whose builds run in the same console.
+// of the screen reader's mode, and editing and stepping (edit.js), whose builds run in the same
+// console.
 // Both speak the page's language (<html lang>), whose texts load with the terminal.
 import { setUpTabs } from '../views/tabs.js';
 import { createConsole } from '../views/console.js';

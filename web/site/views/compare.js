@@ -1,54 +1,10 @@
-// Compare: the original and the edited program, both built by the in-page compiler, run on the
-// same input with the same clock and the same random numbers, and their outputs shown side by
-// side, the lines that differ marked.
+// Compare: the outputs of the original and the edited program, run on the same input with the
+// same clock and the same random numbers (compare-runs.js), shown side by side, the lines that
+// differ marked.
+import { buildAndRunBoth } from '../clients/compare-runs.js';
 import { alignLines } from '../core/compare-lines.js';
 import { endReason } from '../core/ends.js';
-import { RUN } from '../channels/run-channel.js';
-import { builtRun } from '../clients/run-sources.js';
-import { seconds, t } from '../texts/texts.js';
-
-const RUN_LIMIT_MS = 10000; // a run that has not ended by then is stopped
-
-// Runs a built program to its end on `input` (then end of input): its output, standard error
-// in order with standard output, and how it ended.
-export function runToEnd(wasm, { name, input, clock, seed }) {
-    return new Promise((resolve) => {
-        const { worker } = builtRun({ name, wasm, clock, seed }).start();
-        const chunks = []; // [fd, bytes] in order
-        const bytes = (fds) =>
-            new Uint8Array(chunks.filter(([fd]) => fds.includes(fd)).flatMap(([, c]) => [...c]));
-        const done = (end) => {
-            clearTimeout(timer);
-            worker.terminate();
-            const text = new TextDecoder().decode(bytes([1, 2]));
-            resolve({ text, out: bytes([1]), err: bytes([2]), end });
-        };
-        const timer = setTimeout(
-            () =>
-                done({
-                    how: 'stopped',
-                    reason: t('compare.stillRunning', { time: seconds(RUN_LIMIT_MS, 0) }),
-                }),
-            RUN_LIMIT_MS,
-        );
-        worker.onmessage = ({ data }) => {
-            if (data.type === RUN.output) {
-                chunks.push([data.fd, data.bytes]);
-                worker.postMessage({ type: RUN.ack, count: data.bytes.length });
-            } else if (data.type === RUN.ended) {
-                done(data);
-            }
-        };
-        worker.onerror = (event) => {
-            event.preventDefault();
-            done({ how: 'failed', reason: event.message });
-        };
-        for (const line of input.match(/[^\n]*\n|[^\n]+$/g) ?? []) {
-            worker.postMessage({ type: RUN.input, bytes: new TextEncoder().encode(line) });
-        }
-        worker.postMessage({ type: RUN.endOfInput });
-    });
-}
+import { t } from '../texts/texts.js';
 
 // How a run ended, in a word or two.
 function endWord(end) {
@@ -110,48 +66,13 @@ function summaryText(differences) {
     return t('compare.summary.manyDiffer', { count: differences });
 }
 
-// A build's result; { ok: false, reason } where the compiler failed or the build was cancelled.
-async function tryBuild(build, files, settings) {
-    try {
-        return await build(files, settings);
-    } catch (error) {
-        return { ok: false, reason: error?.message ?? String(error) };
-    }
-}
-
-// out: the element the comparison goes in; build(files, settings) builds with the page's
-// compiler, resolving to { ok, wasm, diagnostics, log, ms } (ok false where the code has errors)
-// and rejecting where the compiler failed or the build was cancelled.
-export async function compareRuns({ program, settings, original, edited, build, out, input }) {
-    const say = (text) => (out.textContent = text);
-    say(t('compare.building.original'));
-    const first = await tryBuild(build, original, settings);
-    if (!first.ok) {
-        return say(
-            first.reason
-                ? t('compare.building.originalFailedBecause', { reason: first.reason })
-                : t('compare.building.originalFailed'),
-        );
-    }
-    say(t('compare.building.edit'));
-    const second = await tryBuild(build, edited, settings);
-    if (!second.ok) {
-        return say(
-            second.reason
-                ? t('compare.building.editNotBuilt', { reason: second.reason })
-                : t('compare.building.editFailed'),
-        );
-    }
-    say(t('compare.running'));
-    // The same clock start and the same random seed for both.
-    const same = {
-        name: program,
-        input: input ?? settings.dialogue ?? '',
-        clock: Date.now(),
-        seed: (Math.random() * 2 ** 32) >>> 0,
-    };
-    const [left, right] = await Promise.all([runToEnd(first.wasm, same), runToEnd(second.wasm, same)]);
-    const { element, differences } = table(left, right);
+// Builds and runs both (see buildAndRunBoth, which takes the same { program, settings, files:
+// { original, edited }, build, input }) and shows their outputs side by side in `out`, which
+// says meanwhile how far it has come, or why a build failed.
+export async function compareRuns({ out, ...both }) {
+    const runs = await buildAndRunBoth({ ...both, say: (text) => (out.textContent = text) });
+    if (!runs) return;
+    const { element, differences } = table(...runs);
     out.textContent = '';
     const summary = document.createElement('p');
     summary.className = 'summary';

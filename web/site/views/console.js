@@ -1,10 +1,11 @@
 // The console of a program's view: a terminal in canonical (line) mode that runs a program in a
 // worker and shows every way it ends. What it runs is a run source (run-sources.js): the view's
-// prebuilt program or a module that the page built; Run again runs the last one again.
+// prebuilt program, a module that the page built, or one built to be stepped through; Run again
+// runs the last one again.
 // The first run's worker starts before the terminal is made, so that both get ready at once.
 import { Renderer, RED, PLAIN } from '../core/render.js';
 import { LineEditor } from '../core/line.js';
-import { endText } from '../core/ends.js';
+import { describeEnd } from '../core/ends.js';
 import { RUN } from '../channels/run-channel.js';
 import { t } from '../texts/texts.js';
 
@@ -25,7 +26,7 @@ const afterFrame = () =>
 // ---- The session ---------------------------------------------------------------------------------
 
 // What the browser lacks to run a program at all, if anything.
-function missing() {
+function whatIsLacking() {
     if (typeof WebAssembly !== 'object') return t('console.lacks.webAssembly');
     if (typeof Worker !== 'function') return t('console.lacks.workers');
     return null;
@@ -48,7 +49,8 @@ const freshRecord = () => ({
     bells: 0,
 });
 
-function keep(list, bytes) {
+// Keeps the start of a stream's bytes in `list`, up to the record's limit.
+function keepStart(list, bytes) {
     const room = RECORD_LIMIT - list.length;
     for (let i = 0; i < bytes.length && i < room; i++) list.push(bytes[i]);
 }
@@ -56,7 +58,7 @@ function keep(list, bytes) {
 // The console in `view` (main.program: its status line, screen and buttons). `screenReader`:
 // whether the terminal starts in xterm's screen-reader mode; `xterm`: the promise of xterm's
 // module, where the view has started its import already. The session's `lacking` says why
-// nothing can run in this browser, or is null; run(source) runs a run source.
+// nothing can run in this browser, or is null; run(runSource) runs a run source.
 export function createConsole({ view, screenReader = false, xterm = null }) {
     return new Session(view, screenReader, xterm);
 }
@@ -75,10 +77,10 @@ class Session {
         this.record = {};
         window.demoConsole = { record: this.record };
         this.worker = null; // the running program's worker; messages from any other are ignored
-        this.source = null; // what the last run ran
+        this.runSource = null; // what the last run ran
         this.runs = 0;
         this.terminal = null;
-        this.lacking = missing();
+        this.lacking = whatIsLacking();
         this.wireButtons();
         if (this.lacking) {
             // boot.js may have said so already, naming everything the browser lacks (this view
@@ -104,13 +106,12 @@ class Session {
         this.buttons.again.hidden = running || state === 'unsupported';
     }
 
-    // Runs `source` in place of whatever runs now (which ends without a note), on a clear
+    // Runs `runSource` in place of whatever runs now (which ends without a note), on a clear
     // screen. The first run starts at once, its messages held until the terminal is there.
-    run(source) {
+    run(runSource) {
         if (this.lacking) return;
-        if (this.worker && this.source.release) this.source.release(this.worker, { how: 'replaced' });
-        else this.worker?.terminate();
-        this.source = source;
+        if (this.worker) this.letGo({ how: 'replaced' });
+        this.runSource = runSource;
         this.worker = null;
         const first = this.runs === 0;
         const ticket = ++this.runs;
@@ -126,32 +127,24 @@ class Session {
         });
     }
 
-    // Starts the source's worker: it fetches and compiles the program while the terminal gets
+    // Starts the run source's worker: it fetches and compiles the program while the terminal gets
     // ready, if it is not.
     start() {
         Object.assign(this.record, freshRecord());
         const bell = () => this.flashBell();
         this.renderers = { 1: new Renderer('', bell), 2: new Renderer(RED, bell) };
-        this.editor = new LineEditor();
-        const { worker, events, preview } = this.source.start();
+        this.lineEditor = new LineEditor();
+        const { worker, events, preview } = this.runSource.start();
         this.worker = worker;
-        // As the preview of the first run says already, if it does.
-        const said = {
-            running: () => t('console.status.running'),
-            waiting: () => t('console.status.waiting'),
-            loading: () => t('console.status.loading'),
-            // The end, which the console says again once the terminal shows it.
-            exited: () => this.status.textContent,
-        };
         const state = preview?.state ?? 'loading';
-        this.setState(state === 'exited' ? 'running' : state, said[state]());
+        this.setState(state === 'exited' ? 'running' : state, this.statusAfterPreview(state));
         this.preview = preview ?? null;
         // In order, once the terminal is there to show them.
         const handle = (event) =>
             this.terminalReady.then(() => {
                 if (this.worker !== worker) return;
                 if (event.type === 'message') this.receive(event.data);
-                else this.end({ how: 'failed', reason: event.message || t('console.workerFailed') });
+                else this.endRun({ how: 'failed', reason: event.message || t('console.workerFailed') });
             });
         worker.onmessage = handle;
         worker.onerror = (event) => {
@@ -162,6 +155,16 @@ class Session {
         // The preview lies over the terminal until the terminal has drawn what came before.
         if (preview)
             this.terminalReady.then(() => this.show('', () => requestAnimationFrame(preview.remove)));
+    }
+
+    // What the status line says for `state`, as the preview of the first run has said already
+    // where it has.
+    statusAfterPreview(state) {
+        if (state === 'running') return t('console.status.running');
+        if (state === 'waiting') return t('console.status.waiting');
+        if (state === 'loading') return t('console.status.loading');
+        // The end, which the console says again once the terminal shows it.
+        return this.status.textContent;
     }
 
     // ---- The terminal ----------------------------------------------------------------------------
@@ -191,22 +194,7 @@ class Session {
         });
         this.terminal = terminal;
         terminal.open(this.screen);
-        terminal.attachCustomKeyEventHandler((event) => {
-            // Tab moves the focus on, as everywhere else on the page, instead of typing a tab.
-            if (event.key === 'Tab') return false;
-            // Ctrl+C with text selected copies it, as in a terminal window.
-            if (
-                event.ctrlKey &&
-                !event.altKey &&
-                event.key.toLowerCase() === 'c' &&
-                terminal.hasSelection()
-            ) {
-                if (event.type === 'keydown')
-                    navigator.clipboard?.writeText(terminal.getSelection()).catch(() => {});
-                return false;
-            }
-            return true;
-        });
+        terminal.attachCustomKeyEventHandler((event) => keyForTerminal(terminal, event));
         terminal.onData((data) => this.typed(data));
         window.demoConsole.terminal = terminal;
         this.clearScreen();
@@ -260,7 +248,7 @@ class Session {
                 this.setState('running', t('console.status.running'));
                 break;
             case RUN.ended:
-                this.end(message);
+                this.endRun(message);
                 break;
         }
     }
@@ -270,7 +258,7 @@ class Session {
         // Output that the preview showed first showed then.
         record.firstOutputAt ??= this.preview?.shownAt ?? performance.now();
         record.written += bytes.length;
-        keep(fd === 2 ? record.err : record.out, bytes);
+        keepStart(fd === 2 ? record.err : record.out, bytes);
         const worker = this.worker;
         // The program may go on writing once the terminal has shown this.
         this.show(this.renderers[fd].write(bytes), () =>
@@ -278,36 +266,42 @@ class Session {
         );
     }
 
-    // Ends the run: the program is gone, and the screen and the status say how it ended.
-    end(how) {
+    // Ends the run (`end`: how, as the worker reports it): the program is gone, and the screen
+    // and the status say how it ended.
+    endRun(end) {
         if (this.worker === null) return;
         this.record.endedAt = this.preview?.exitedAt ?? performance.now();
-        this.record.end = how;
-        if (how.how === 'exit') this.record.exitCode = how.code;
-        // A run source that keeps its worker (a stepped run's recording) ends it itself.
-        if (this.source.release) this.source.release(this.worker, how);
-        else this.worker.terminate();
-        this.worker = null;
-        const [text, state] = endText(how);
-        this.setState(state, text);
+        this.record.end = end;
+        if (end.how === 'exit') this.record.exitCode = end.code;
+        this.letGo(end);
+        const { note, state } = describeEnd(end);
+        this.setState(state, note);
         announceLoaded();
         this.show(this.renderers[1].end() + this.renderers[2].end(), () => {
             // The note on a line of its own, and no cursor where nothing can be typed any more.
             const fresh = this.terminal.buffer.active.cursorX === 0;
-            this.show((fresh ? '' : '\r\n') + NOTE + `[${text}]` + PLAIN + '\r\n\x1b[?25l');
+            this.show((fresh ? '' : '\r\n') + NOTE + `[${note}]` + PLAIN + '\r\n\x1b[?25l');
         });
+    }
+
+    // Lets the running program's worker go, which has ended as `end` says: a run source that
+    // keeps its worker (a stepped run's recording) ends it itself.
+    letGo(end) {
+        if (this.runSource.release) this.runSource.release(this.worker, end);
+        else this.worker.terminate();
+        this.worker = null;
     }
 
     // ---- Keys ------------------------------------------------------------------------------------
 
     typed(data) {
         if (this.worker === null || this.terminal === null) return;
-        this.editor.startAt(this.terminal.buffer.active.cursorX);
-        const { echo, actions } = this.editor.keys(data);
+        this.lineEditor.startAt(this.terminal.buffer.active.cursorX);
+        const { echo, actions } = this.lineEditor.keys(data);
         if (echo) this.show(echo);
         for (const action of actions) {
             if (action.interrupt) {
-                this.end({ how: 'stopped' });
+                this.endRun({ how: 'stopped' });
                 return;
             }
             if (action.end) this.worker.postMessage({ type: RUN.endOfInput });
@@ -321,8 +315,20 @@ class Session {
             this.terminal?.focus();
         });
         this.buttons.stop.addEventListener('click', () => this.typed('\x03'));
-        this.buttons.again.addEventListener('click', () => this.run(this.source));
+        this.buttons.again.addEventListener('click', () => this.run(this.runSource));
     }
+}
+
+// Whether the terminal takes a key (xterm's custom key handler): Tab moves the focus on, as
+// everywhere else on the page, instead of typing a tab; Ctrl+C with text selected copies it, as
+// in a terminal window.
+function keyForTerminal(terminal, event) {
+    if (event.key === 'Tab') return false;
+    if (event.ctrlKey && !event.altKey && event.key.toLowerCase() === 'c' && terminal.hasSelection()) {
+        if (event.type === 'keydown') navigator.clipboard?.writeText(terminal.getSelection()).catch(() => {});
+        return false;
+    }
+    return true;
 }
 
 // The program has started, or its run has ended: boot.js registers the service worker at the

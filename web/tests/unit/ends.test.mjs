@@ -1,11 +1,11 @@
 // The names the console gives the ends of a run, and the view's state for each.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { endText } from '../../site/core/ends.js';
+import { describeEnd } from '../../site/core/ends.js';
 import { exitCodeText } from '../../site/core/exit-code.js';
 import { speak } from './languages.mjs';
 
-// [language, end, its text, the view's state]
+// [language, end, its note, the view's state]
 const cases = [
     ['en', { how: 'exit', code: 0 }, 'Ended with exit code 0', 'ended'],
     ['en', { how: 'exit', code: 1 }, 'Ended with exit code 1', 'ended'],
@@ -50,7 +50,7 @@ const cases = [
 for (const [lang, end, text, state] of cases) {
     test(`the name of the end ${JSON.stringify(end)} in ${lang}`, () => {
         speak(lang);
-        assert.deepEqual(endText(end), [text, state]);
+        assert.deepEqual(describeEnd(end), { note: text, state });
     });
 }
 

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { Renderer, RED } from '../../site/core/render.js';
-import { COLUMNS, ROWS, PreviewText } from '../../site/views/preview.js';
+import { COLUMNS, ROWS, PreviewText } from '../../site/core/preview-text.js';
 
 const bytes = (text) => new TextEncoder().encode(text);
 

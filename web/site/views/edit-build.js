@@ -1,0 +1,178 @@
+// Building in a program's view, by the in-page compiler in a worker of its own: Build builds
+// what the editors hold and runs it in the console; Step builds the program as the view shows it
+// (the edit, where the editor is open) to be stepped through, and runs it with the stepper's
+// panel open. Either build supersedes the one before it, whose answer is then dropped, and
+// Cancel ends it; while one builds, Build and Step wait. The compiler's messages show under the
+// editors, marked in their files.
+import { createCompilerClient } from '../clients/compiler-client.js';
+import { builtRun } from '../clients/run-sources.js';
+import { say } from './edit-page.js';
+import { megabytes, seconds, t } from '../texts/texts.js';
+
+// The page's compiler, whose download the edit's progress bar and status line follow (`ui`: the
+// view's elements, edit-page.js).
+export function compilerClient(ui) {
+    return createCompilerClient({
+        url: new URL('../workers/compile-worker.js', import.meta.url),
+        onProgress: ({ loaded, total }) => {
+            ui.progress.hidden = loaded >= total;
+            ui.progress.max = total;
+            ui.progress.value = loaded;
+            if (loaded < total)
+                say(
+                    { ui },
+                    t('edit.compiler.loading', { loaded: megabytes(loaded), total: megabytes(total) }),
+                );
+        },
+        onLoaded: () => {
+            ui.progress.hidden = true;
+            ui.note.textContent = '';
+            say({ ui }, t('edit.build.compiling'));
+        },
+    });
+}
+
+// Builds what the editors hold, to run it in the console.
+export function build(ed) {
+    if (!ed.editors.open) return;
+    const files = ed.editors.editedFiles();
+    startBuild(ed, {
+        files,
+        settings: ed.program.settings,
+        options: {},
+        building: t('edit.build.compiling'),
+        answered: (result) => sayCompilerNotes(ed, result),
+        built: (result) => {
+            ed.builds.builtFiles = files;
+            say(ed, t('edit.build.done', { time: seconds(result.ms) }));
+            if (result.headersRefused) ed.ui.note.textContent = t('edit.build.headersRefused');
+            ed.session.run(builtRun({ name: ed.program.name, wasm: result.wasm }));
+        },
+    });
+}
+
+// Builds the program as the view shows it to be stepped through, then steps through its run.
+export async function step(ed) {
+    if (typeof WebAssembly.Suspending !== 'function') {
+        say(ed, t('edit.lacksSuspending'));
+        return;
+    }
+    const settings = await ed.program.load();
+    const { original, highlighted } = ed.program;
+    const files = ed.editors.open ? ed.editors.editedFiles() : original;
+    startBuild(ed, {
+        files,
+        settings,
+        options: { debug: true },
+        building: t('step.building'),
+        built: (result) => {
+            say(ed, t('step.built', { time: seconds(result.ms) }));
+            // The view's highlighting, for the files that are as shipped.
+            const shown = Object.keys(files).filter(
+                (name) => files[name] === original[name] && highlighted[name],
+            );
+            ed.stepper.run({
+                name: ed.program.name,
+                wasm: result.wasm,
+                texts: files,
+                highlighted: Object.fromEntries(shown.map((name) => [name, highlighted[name]])),
+            });
+        },
+    });
+}
+
+// Starts a build for `purpose`: { files, settings, options (see the client's build), building
+// (what the status line says meanwhile), answered(result) (where given: after any answer of the
+// compiler), built(result) (after a good build) }.
+function startBuild(ed, purpose) {
+    const { ui, builds } = ed;
+    const id = ++builds.latest;
+    ui.build.disabled = true;
+    ui.step.disabled = true;
+    ui.cancel.hidden = false;
+    ui.messages.hidden = true;
+    ed.editors.mark();
+    say(ed, purpose.building);
+    window.demoEdit.builds += 1;
+    ed.client.build(purpose.files, purpose.settings, purpose.options).then(
+        (result) => id === builds.latest && endBuild(ed, purpose, result),
+        (error) => id === builds.latest && compilerFailed(ed, error.message),
+    );
+}
+
+function buildEnded({ ui }) {
+    ui.build.disabled = false;
+    ui.step.disabled = false;
+    ui.cancel.hidden = true;
+    ui.progress.hidden = true;
+}
+
+// The compiler's answer to the latest build: its messages, and for a good build what it is for.
+function endBuild(ed, purpose, result) {
+    buildEnded(ed);
+    showMessages(ed, result);
+    purpose.answered?.(result);
+    if (result.ok) {
+        purpose.built(result);
+    } else {
+        const errors = result.diagnostics.filter((d) => d.severity === 'error').length;
+        say(ed, buildFailedText(errors));
+    }
+    window.demoEdit.last = { ok: Boolean(result.ok), diagnostics: result.diagnostics ?? [], ms: result.ms };
+}
+
+export function cancel(ed) {
+    ed.builds.latest += 1; // before the rejection comes, so that it is not taken for a failure
+    ed.client.cancel(t('compiler.cancelled'));
+    buildEnded(ed);
+    say(ed, t('edit.build.cancelled'));
+}
+
+function compilerFailed(ed, reason) {
+    buildEnded(ed);
+    window.demoEdit.last = { ok: false, diagnostics: [], ms: undefined };
+    say(ed, t('edit.compiler.failed', { reason }));
+}
+
+// "The build failed", with how many errors where the compiler counted any.
+function buildFailedText(errors) {
+    if (errors === 0) return t('edit.build.failed');
+    if (errors === 1) return t('edit.build.failedOneError');
+    return t('edit.build.failedErrors', { count: errors });
+}
+
+// What a build told of the compiler: that the browser keeps nothing of it (said once), or that
+// it ran out of memory.
+function sayCompilerNotes(ed, result) {
+    const { ui, notes } = ed;
+    if (result.notKept !== null && !notes.notKept) {
+        notes.notKept = true;
+        ui.note.textContent = result.notKept
+            ? t('edit.compiler.notKept', { reason: result.notKept })
+            : t('edit.compiler.notKeptHere');
+    }
+    if (result.outOfMemory) ui.note.textContent = t('edit.build.outOfMemory');
+}
+
+// The compiler's log under the editors, its messages marked in their files, the first error
+// brought into view with its file's tab chosen.
+function showMessages({ ui, editors }, { log, diagnostics }) {
+    ui.messages.textContent = log.trim();
+    ui.messages.hidden = log.trim() === '';
+    const byFile = {};
+    for (const d of diagnostics) {
+        if (!d.file || d.line === null || !editors.has(d.file)) continue;
+        const where = d.system
+            ? ' ' + t('edit.build.inSystemFile', { file: d.system.file, line: d.system.line })
+            : '';
+        (byFile[d.file] ??= []).push({
+            line: d.line,
+            column: d.column ?? 1,
+            severity: d.severity === 'error' ? 'error' : 'warning',
+            message: d.message + where,
+        });
+    }
+    editors.mark(byFile);
+    const first = diagnostics.find((d) => d.severity === 'error' && editors.has(d.file) && d.line);
+    if (first) editors.reveal(first.file, first.line);
+}
