@@ -23,7 +23,7 @@ export function prebuiltRun({ program, bin, early = null }) {
 }
 
 // A module that the page's compiler built; `name` is the program's argv[0]. A `clock` start
-// (ms) and a random `seed` make two runs see the same times and random numbers (run-clock.js).
+// (ms) and a random `seed` make two runs see the same times and random numbers (runtime/clock.js).
 export function builtRun({ name, wasm, clock, seed }) {
     return {
         start() {

@@ -11,8 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { before, test } from 'node:test';
-import { build } from '../../site/toolchain/toolchain.mjs';
-import { loadToolchain } from './toolchain.mjs';
+import { buildSnippet, loadToolchain } from './toolchain.mjs';
 
 const RUN = fileURLToPath(new URL('../../tools/run-wasi.mjs', import.meta.url));
 const scratch = path.join(process.env.DEMO_SCRATCH, 'library-throws');
@@ -128,10 +127,9 @@ int main() {
 ];
 
 const nativeCxx = process.env.DEMO_NATIVE_CXX;
-let clang;
-let runtime;
+let toolchain;
 before(async () => {
-    ({ clang, runtime } = await loadToolchain());
+    toolchain = await loadToolchain();
     fs.mkdirSync(scratch, { recursive: true });
 });
 
@@ -153,14 +151,7 @@ function runNative(source, stdin) {
 }
 
 async function runInPage(source, stdin) {
-    const result = await build({
-        clang,
-        runtime,
-        files: { 'main.cpp': source },
-        sources: ['main.cpp'],
-        standard: 17,
-        warnings: [],
-    });
+    const result = await buildSnippet(toolchain, source);
     assert.ok(result.ok, result.log);
     const program = path.join(scratch, 'snippet.wasm');
     fs.writeFileSync(program, result.wasm);

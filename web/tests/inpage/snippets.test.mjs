@@ -12,8 +12,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { before, test } from 'node:test';
-import { build } from '../../site/toolchain/toolchain.mjs';
-import { loadToolchain } from './toolchain.mjs';
+import { buildSnippet, loadToolchain } from './toolchain.mjs';
 import { createWasi } from '../../site/runtime/wasi.mjs';
 
 const RUN = fileURLToPath(new URL('../../tools/run-wasi.mjs', import.meta.url));
@@ -160,25 +159,17 @@ int main() {
     },
 ];
 
-let clang;
-let runtime;
+let toolchain;
 let warnings;
 before(async () => {
-    ({ clang, runtime } = await loadToolchain());
+    toolchain = await loadToolchain();
     ({ warnings } = JSON.parse(fs.readFileSync(process.env.DEMO_PROGRAMS, 'utf8')).programs[0]);
     fs.mkdirSync(scratch, { recursive: true });
 });
 
 // Builds a snippet, which must give no diagnostic under the native warnings.
 async function built(source, extraWarnings = []) {
-    const result = await build({
-        clang,
-        runtime,
-        files: { 'main.cpp': source },
-        sources: ['main.cpp'],
-        standard: 17,
-        warnings: [...warnings, ...extraWarnings],
-    });
+    const result = await buildSnippet(toolchain, source, [...warnings, ...extraWarnings]);
     assert.deepEqual(result.diagnostics, [], result.log);
     assert.ok(result.ok, result.log);
     return result.wasm;

@@ -4,7 +4,7 @@
 // DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception and step runtime.
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { keepingDriverCommands } from '../../site/toolchain/toolchain.mjs';
+import { build, keepingDriverCommands } from '../../site/toolchain/toolchain.mjs';
 import { loadRuntime } from '../../tools/runtime.mjs';
 
 // Resolves to { clang (runClang of @yowasp/clang, loaded, as the page runs it), runtime }.
@@ -14,3 +14,8 @@ export async function loadToolchain() {
     await compiler.runClang(null, {}, { fetchProgress: () => {} }); // loads the compiler, quietly
     return { clang: keepingDriverCommands(compiler), runtime: loadRuntime(process.env.DEMO_RUNTIME) };
 }
+
+// Builds one source, main.cpp, as C++17 with `warnings`, by `toolchain` (from loadToolchain):
+// the build's result.
+export const buildSnippet = ({ clang, runtime }, source, warnings = []) =>
+    build({ clang, runtime, files: { 'main.cpp': source }, sources: ['main.cpp'], standard: 17, warnings });
