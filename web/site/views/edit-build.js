@@ -100,7 +100,8 @@ function startBuild(ed, purpose) {
     );
 }
 
-function buildEnded({ ui }) {
+// Build and Step take clicks again; Cancel goes.
+function buildsEnabled({ ui }) {
     ui.build.disabled = false;
     ui.step.disabled = false;
     ui.cancel.hidden = true;
@@ -109,7 +110,7 @@ function buildEnded({ ui }) {
 
 // The compiler's answer to the latest build: its messages, and for a good build what it is for.
 function endBuild(ed, purpose, result) {
-    buildEnded(ed);
+    buildsEnabled(ed);
     showMessages(ed, result);
     purpose.answered?.(result);
     if (result.ok) {
@@ -124,12 +125,12 @@ function endBuild(ed, purpose, result) {
 export function cancel(ed) {
     ed.builds.latest += 1; // before the rejection comes, so that it is not taken for a failure
     ed.client.cancel(t('compiler.cancelled'));
-    buildEnded(ed);
+    buildsEnabled(ed);
     say(ed, t('edit.build.cancelled'));
 }
 
 function compilerFailed(ed, reason) {
-    buildEnded(ed);
+    buildsEnabled(ed);
     window.demoEdit.last = { ok: false, diagnostics: [], ms: undefined };
     say(ed, t('edit.compiler.failed', { reason }));
 }
