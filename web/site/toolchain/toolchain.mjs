@@ -20,7 +20,8 @@ export const EXCEPTIONS = ['-fwasm-exceptions', '-mllvm', '-wasm-use-legacy-eh=t
 // not change.
 export const OPTIMIZATION = '-O0';
 
-export const STACK_SIZE = 4 * 1024 * 1024;
+// As Linux gives a program by default, so that a recursion that fits natively fits here too.
+export const STACK_SIZE = 8 * 1024 * 1024;
 export const MAX_MEMORY = 256 * 1024 * 1024;
 
 // A build to step through: unoptimised, so that every line and variable is where the source
@@ -33,6 +34,9 @@ export function compileFlags({ standard, warnings, debug = false }) {
         ...(debug ? DEBUG : [OPTIMIZATION]),
         ...EXCEPTIONS,
         ...warnings,
+        // clock() and the other process clocks of <ctime>: WASI has none, so the C library
+        // declares them only where asked to, and the link takes them from its emulation.
+        '-D_WASI_EMULATED_PROCESS_CLOCKS',
         // WebAssembly's exceptions ignore a dynamic exception specification, and Clang says so
         // for every function with one; the programs that show one never let another exception
         // leave it.
@@ -51,6 +55,8 @@ export const LINK_FLAGS = [
     // long double in printf, scanf and strtold (std::cout << a long double, std::stold): the C
     // library leaves them out unless asked, and aborts with a message instead.
     '-lc-printscan-long-double',
+    // The process clocks (see compileFlags), from the time the program has run.
+    '-lwasi-emulated-process-clocks',
     // What the runner needs to report an exception that nothing catches as the C++ runtime
     // would (see wasi.mjs).
     '-Wl,--export=__cpp_exception',
@@ -262,7 +268,7 @@ export async function build({
         } else {
             const headerKeyed = includes && headerKey(includes, { standard, warnings, debug });
             const header = headerKeyed && headers?.get(headerKeyed);
-            const compiled = await compileSource(run, tree, { flags, source, object, includes, header });
+            const compiled = await compileSource(run, tree, { flags, source, includes, header });
             if (compiled.refused) refused.push(headerKeyed);
             made = compiled.made;
         }
@@ -309,28 +315,25 @@ function runner(clang, tree, chunks) {
 // Compiles one source, with `header` (the precompiled header of its leading `includes`) where
 // given: { made }, the object and its messages, or null when the compiler refused the source. A
 // header that the compiler refuses is left out, with its messages, and the source compiled again
-// without it: { made, refused: true }.
-async function compileSource(run, tree, { flags, source, object, includes, header }) {
-    if (!header) {
-        const { out, log } = await run(['clang++', '-c', ...flags, source, '-o', object]);
-        return { made: out?.[object] ? { bytes: out[object], log } : null };
-    }
+// without it: { made, refused: true }. The object comes through standard output, as a header
+// does (see precompile): a zero-filled global array is stored whole in it, and a 16 MB one took
+// 13 s to write as a file, a 100 MB one for ever.
+async function compileSource(run, tree, { flags, source, includes, header }) {
+    const pieces = [];
+    const compile = async (extra) => {
+        pieces.length = 0;
+        return run(['clang++', '-c', ...flags, ...extra, source, '-o', '-'], { output: pieces });
+    };
+    const made = ({ out, log }) => (out && pieces.length > 0 ? { bytes: concatBytes(pieces), log } : null);
+    if (!header) return { made: made(await compile([])) };
     tree[HEADER_DIR] = { 'includes.h': includes, 'includes.pch': header };
-    const { out, log, forget } = await run([
-        'clang++',
-        '-c',
-        ...flags,
-        '-include-pch',
-        HEADER_PCH,
-        source,
-        '-o',
-        object,
-    ]);
+    const compiled = await compile(['-include-pch', HEADER_PCH]);
     delete tree[HEADER_DIR];
-    if (out?.[object]) return { made: { bytes: out[object], log } };
-    if (!headerFailed(new TextDecoder().decode(concatBytes(log)))) return { made: null };
-    forget();
-    return { ...(await compileSource(run, tree, { flags, source, object })), refused: true };
+    const object = made(compiled);
+    if (object) return { made: object };
+    if (!headerFailed(new TextDecoder().decode(concatBytes(compiled.log)))) return { made: null };
+    compiled.forget();
+    return { ...(await compileSource(run, tree, { flags, source })), refused: true };
 }
 
 // The linked program, or null when the link failed; the last link is reused when its objects

@@ -157,6 +157,49 @@ int main() {
         stderr: 'snippet: call stack exhausted\n',
         signal: 'SIGABRT',
     },
+    {
+        // WASI has no process clock of its own: the C library's emulation counts from the start.
+        name: 'clock() links and counts the time the program has run',
+        source: `#include <ctime>
+#include <iostream>
+int main() {
+    std::clock_t start = std::clock();
+    volatile long sum = 0;
+    for (long i = 0; i < 3000000; ++i) sum += i;
+    std::clock_t end = std::clock();
+    std::cout << (start >= 0 && end > start) << '\\n';
+}
+`,
+        stdout: '1\n',
+        exit: 0,
+    },
+    {
+        // 8 MiB of stack, as Linux gives a program: a 6 MiB local array fits.
+        name: 'a local array of 6 MiB fits on the stack',
+        source: `#include <iostream>
+int main() {
+    volatile char big[6 << 20];
+    big[0] = 1;
+    big[sizeof big - 1] = 2;
+    std::cout << big[0] + big[sizeof big - 1] << '\\n';
+}
+`,
+        stdout: '3\n',
+        exit: 0,
+    },
+    {
+        // Stored whole in the object file, and compiled in about the time of a small program.
+        name: 'a zero-filled global array of 100 MB builds and runs',
+        source: `#include <iostream>
+char prime[100000000];
+int main() {
+    prime[99999999] = 1;
+    std::cout << int(prime[0]) << int(prime[99999999]) << '\\n';
+}
+`,
+        stdout: '01\n',
+        exit: 0,
+    },
 ];
 
 let toolchain;
@@ -191,6 +234,13 @@ for (const c of cases) {
         else assert.equal(r.status, c.exit, r.stderr);
     });
 }
+
+// More than the memory a program may have is the linker's error, not a build that fails later.
+test('a global array past the memory limit is a link error that says so', async () => {
+    const result = await buildSnippet(toolchain, 'char big[300000000];\nint main() { return big[7]; }\n');
+    assert.equal(result.ok, false);
+    assert.match(result.log, /wasm-ld: error: maximum memory too small, \d+ bytes needed/);
+});
 
 // What the page does to compare two builds: the same clock and the same random source give the
 // same run.

@@ -9,12 +9,12 @@ import { build, createBuildCache } from '../../site/toolchain/toolchain.mjs';
 const bytes = (text) => new TextEncoder().encode(text);
 const text = (data) => new TextDecoder().decode(data);
 
-// clang++ -c <flags> <source> -o <object>, or clang++ <flags> <objects> -o - (the program on
-// standard output). A source whose text holds "error" fails; one that holds "warn" warns.
+// clang++ -c <flags> <source> -o - (the object on standard output), or clang++ <flags> <objects>
+// -o - (the program). A source whose text holds "error" fails; one that holds "warn" warns.
 function fakeClang() {
     const runs = [];
     const clang = async (args, tree, options) => {
-        const out = args.at(-1);
+        assert.equal(args.at(-1), '-');
         if (args.includes('-c')) {
             const source = args.at(-3);
             runs.push(`compile ${source}`);
@@ -25,10 +25,11 @@ function fakeClang() {
                 options.stderr(bytes(`${source}:1:1: error: broken\n`));
                 throw Object.assign(new Error('exit'), { code: 1 });
             }
-            return { ...tree, [out]: bytes(made) };
+            options.stdout(bytes(made));
+            options.stdout(null);
+            return tree;
         }
         runs.push('link');
-        assert.equal(out, '-');
         const objects = args.filter((arg) => arg.endsWith('.o') && !arg.startsWith('runtime/'));
         options.stdout(bytes(objects.map((o) => text(tree[o])).join('\n')));
         options.stdout(null); // the end of the output, as the compiler's runtime says it
