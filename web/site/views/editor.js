@@ -1,11 +1,13 @@
 // The code editor of a program's view, bundled into one module that the page loads only when
 // the learner chooses Edit. CodeMirror: C++ highlighting, line numbers, undo, and marks for the
-// compiler's messages. Tab indents; Escape then Tab leaves the editor, as CodeMirror provides.
+// compiler's messages. Tab indents, by 4 columns as the sources do (the tree's .clang-format);
+// Escape then Tab leaves the editor, as CodeMirror provides.
 import { EditorView, basicSetup } from 'codemirror';
 import { EditorState, Transaction } from '@codemirror/state';
 import { keymap } from '@codemirror/view';
 import { indentWithTab } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
+import { indentUnit } from '@codemirror/language';
 import { setDiagnostics, lintGutter } from '@codemirror/lint';
 
 // parent: where the editor goes; text: the file's text; changed(text): after every edit;
@@ -20,6 +22,7 @@ export function createEditor({ parent, text, changed, label, phrases = {} }) {
                 basicSetup,
                 keymap.of([indentWithTab]),
                 cpp(),
+                indentUnit.of('    '),
                 lintGutter(),
                 EditorState.phrases.of(phrases),
                 EditorView.contentAttributes.of({ 'aria-label': label }),

@@ -304,6 +304,27 @@ test('an edit survives a reload; Reset restores the original and can be undone',
     await page.close();
 });
 
+test('the editor indents by 4 columns, as the sources do, on Enter and on Tab', async () => {
+    const page = await view('Romai');
+    await edit(page);
+    const original = await text(page, 'Romai.cpp');
+    await replace(page, 'Romai.cpp', 'int main() {\n}\n');
+    await page.evaluate(() => {
+        const { view } = window.demoEdit.editors['Romai.cpp'];
+        view.dispatch({ selection: { anchor: 'int main() {'.length } });
+        view.focus();
+    });
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('return 0;');
+    assert.equal(await text(page, 'Romai.cpp'), 'int main() {\n    return 0;\n}\n');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('Tab');
+    assert.equal(await text(page, 'Romai.cpp'), 'int main() {\n        return 0;\n}\n');
+    await replace(page, 'Romai.cpp', original);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
 test('a shared link opens as an unsaved draft, not built until asked; a damaged one changes nothing', async () => {
     const page = await view('Romai');
     await edit(page);
