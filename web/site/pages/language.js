@@ -33,10 +33,12 @@
     }
 
     // The switch to the other language: the choice is kept for the next visit, where the
-    // browser allows.
+    // browser allows, and the twin opens with this page's query and fragment (a shared edit's
+    // draft, say), as when a page gives way to its twin below.
     document.addEventListener('click', function (event) {
         var link = event.target.closest ? event.target.closest('#language') : null;
         if (!link) return;
+        link.href = script.getAttribute('data-twin') + location.search + location.hash;
         try {
             localStorage.setItem(KEY, link.getAttribute('data-language'));
         } catch (error) {

@@ -138,6 +138,14 @@ test("a shared edit's link opens in either language, its edit kept", async () =>
         assert.equal(await page.locator('#draft').isVisible(), true);
         const text = await page.evaluate(() => window.demoEdit.editors['Gyok.cpp'].text());
         assert.match(text, /Gyokvonas, megosztva/);
+        // The language switch keeps the draft: its fragment, its bar and its text.
+        await page.click('#language');
+        await page.waitForURL((url) => url.pathname !== to);
+        assert.equal(new URL(page.url()).hash, `#edit=${payload}`);
+        await page.waitForFunction(() => document.querySelector('main.program').dataset.editing === 'true');
+        assert.equal(await page.locator('#draft').isVisible(), true);
+        const switched = await page.evaluate(() => window.demoEdit.editors['Gyok.cpp'].text());
+        assert.match(switched, /Gyokvonas, megosztva/);
         assert.deepEqual(page.problems, []);
         await context.close();
     }
