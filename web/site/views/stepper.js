@@ -87,7 +87,7 @@ function open({ panel, hidden }) {
 // another run has taken the console's place already.
 function close({ session, panel, hidden, client }, { stopRun = true } = {}) {
     if (panel.hidden) return;
-    if (stopRun && client.worker && session.worker === client.worker) session.end({ how: 'stopped' });
+    if (stopRun && client.worker && session.worker === client.worker) session.endRun({ how: 'stopped' });
     client.detach();
     panel.hidden = true;
     for (const node of hidden) node.hidden = false;

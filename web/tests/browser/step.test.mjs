@@ -141,6 +141,12 @@ test('a program of two files: the steps cross into the header and out again, eac
     assert.equal(caller.frames.length, 1, 'back out goes to the line that made the call');
     assert.ok(caller.step < now.step);
     assert.equal(caller.line, now.frames[1].line);
+    // Closed while the program waits for its final Enter: the program stops, and says so.
+    assert.equal(await h.settle(page, 1), 'waiting');
+    await page.focus('#stepper button[data-go="into"]');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.isHidden('#stepper'), true);
+    assert.equal(await h.settle(page, 1), 'stopped');
     assert.deepEqual(page.problems, []);
 });
 
