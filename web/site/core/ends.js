@@ -28,7 +28,8 @@ export function describeEnd(end) {
         case 'exception':
             return { note: t('end.exception'), state: 'crashed' };
         case 'stopped':
-            return { note: t('end.stopped'), state: 'stopped' };
+            // By Ctrl+C, or by the page for a build that failed after the run (`forBuild`).
+            return { note: end.forBuild ? t('end.stoppedForBuild') : t('end.stopped'), state: 'stopped' };
         default:
             return { note: reason ? t('end.failedBecause', { reason }) : t('end.failed'), state: 'failed' };
     }

@@ -117,6 +117,7 @@ function endBuild(ed, purpose, result) {
         purpose.built(result);
     } else {
         const errors = result.diagnostics.filter((d) => d.severity === 'error').length;
+        endEarlierRun(ed);
         say(ed, buildFailedText(errors));
     }
     window.demoEdit.last = { ok: Boolean(result.ok), diagnostics: result.diagnostics ?? [], ms: result.ms };
@@ -129,8 +130,17 @@ export function cancel(ed) {
     say(ed, t('edit.build.cancelled'));
 }
 
+// A build that failed ends the run from before it, which would otherwise go on waiting for input
+// in the console as if it were the program just asked for: the console says why it was stopped,
+// and the status line that the build failed. A stepped run's panel closes with it.
+function endEarlierRun({ session, stepper }) {
+    stepper.close();
+    if (session.worker) session.endRun({ how: 'stopped', forBuild: true });
+}
+
 function compilerFailed(ed, reason) {
     buildsEnabled(ed);
+    endEarlierRun(ed);
     window.demoEdit.last = { ok: false, diagnostics: [], ms: undefined };
     say(ed, t('edit.compiler.failed', { reason }));
 }

@@ -114,11 +114,12 @@ test('once the compiler loads, the browser keeps no other version of it and no h
     await page.close();
 });
 
-test('compiler messages are marked at their line, a header included, and a failed build runs nothing', async () => {
+test('compiler messages are marked at their line, a header included, and a failed build runs nothing but stops the run before it', async () => {
     const page = await view('owning_array_demo');
     await edit(page);
     const cpp = await text(page, 'owning_array_demo.cpp');
     const header = await text(page, 'DinPtrTomb.h');
+    assert.equal(await h.settle(page, 1), 'waiting');
     const before = await h.record(page);
     const lineOf = (source, pattern) => source.split('\n').findIndex((l) => pattern.test(l)) + 1;
     // One broken line in each file in turn; the error is marked where it is.
@@ -150,7 +151,11 @@ test('compiler messages are marked at their line, a header included, and a faile
     const linked = await build(page);
     assert.equal(linked.ok, false);
     assert.match(await page.textContent('#messages'), /undefined symbol: nincs_ilyen/);
-    assert.deepEqual(await h.record(page), before, 'the prebuilt run was left alone');
+    // The prebuilt run, which waited for input, was stopped by the first failed build, so that
+    // nothing is typed into it as if it were the edit; no other run started.
+    assert.deepEqual(await h.record(page), { ...before, end: { how: 'stopped', forBuild: true } });
+    assert.equal(await h.state(page), 'stopped');
+    assert.equal((await h.screen(page)).at(-1), '[Stopped, since the build after it failed]');
     assert.deepEqual(page.problems, []);
     await page.close();
 });

@@ -22,6 +22,8 @@ const cases = [
     ['en', { how: 'trap' }, 'Stopped by a fault', 'crashed'],
     ['en', { how: 'exception' }, 'Ended by an exception that no handler caught', 'crashed'],
     ['en', { how: 'stopped' }, 'Stopped with Ctrl+C', 'stopped'],
+    ['en', { how: 'stopped', forBuild: true }, 'Stopped, since the build after it failed', 'stopped'],
+    ['hu', { how: 'stopped', forBuild: true }, 'Leállítva, mert az utána kért fordítás nem sikerült', 'stopped'],
     [
         'en',
         { how: 'failed', reason: 'x.wasm: 404 Not Found' },
