@@ -44,7 +44,7 @@ export function build(ed) {
         answered: (result) => sayCompilerNotes(ed, result),
         built: (result) => {
             ed.builds.builtFiles = files;
-            say(ed, t('edit.build.done', { time: seconds(result.ms) }));
+            say(ed, t('edit.build.done', { time: seconds(result.waited) }));
             if (result.headersRefused) ed.ui.note.textContent = t('edit.build.headersRefused');
             ed.session.run(builtRun({ name: ed.program.name, wasm: result.wasm }));
         },
@@ -66,7 +66,7 @@ export async function step(ed) {
         options: { debug: true },
         building: t('step.building'),
         built: (result) => {
-            say(ed, t('step.built', { time: seconds(result.ms) }));
+            say(ed, t('step.built', { time: seconds(result.waited) }));
             // The view's highlighting, for the files that are as shipped.
             const shown = Object.keys(files).filter(
                 (name) => files[name] === original[name] && highlighted[name],
@@ -87,6 +87,7 @@ export async function step(ed) {
 function startBuild(ed, purpose) {
     const { ui, builds } = ed;
     const id = ++builds.latest;
+    const asked = performance.now();
     ui.build.disabled = true;
     ui.step.disabled = true;
     ui.cancel.hidden = false;
@@ -95,7 +96,10 @@ function startBuild(ed, purpose) {
     say(ed, purpose.building);
     window.demoEdit.builds += 1;
     ed.client.build(purpose.files, purpose.settings, purpose.options).then(
-        (result) => id === builds.latest && endBuild(ed, purpose, result),
+        // The time said is the learner's wait, from the click: the worker's own time leaves out
+        // the compiler's loading and any header the build waited for.
+        (result) =>
+            id === builds.latest && endBuild(ed, purpose, { ...result, waited: performance.now() - asked }),
         (error) => id === builds.latest && compilerFailed(ed, error.message),
     );
 }
@@ -120,7 +124,12 @@ function endBuild(ed, purpose, result) {
         endEarlierRun(ed);
         say(ed, buildFailedText(errors));
     }
-    window.demoEdit.last = { ok: Boolean(result.ok), diagnostics: result.diagnostics ?? [], ms: result.ms };
+    window.demoEdit.last = {
+        ok: Boolean(result.ok),
+        diagnostics: result.diagnostics ?? [],
+        ms: result.ms,
+        waited: result.waited,
+    };
 }
 
 export function cancel(ed) {

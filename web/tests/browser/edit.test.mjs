@@ -48,10 +48,16 @@ test('the editor and the compiler load only on Edit; the compiler once, for ever
     // An edit of a string literal shows in the console.
     const source = await text(page, 'Gyok.cpp');
     await replace(page, 'Gyok.cpp', source.replace('"Gyokvonas"', '"Gyokvonas, atirva"'));
+    const clicked = Date.now();
     const built = await build(page);
+    const wait = Date.now() - clicked;
     assert.equal(built.ok, true);
     assert.deepEqual(built.diagnostics, []);
     assert.ok(compilerFiles(page.requests).length > 0, 'the first build fetched the compiler');
+    // The time said is the wait from the click, the compiler's download and start included.
+    assert.ok(built.ms < built.waited && built.waited <= wait, JSON.stringify({ ...built, wait }));
+    const said = /Built in ([\d.]+) s/.exec(await page.textContent('#edit-status'));
+    assert.equal(said?.[1], (built.waited / 1000).toFixed(1));
     assert.equal(await dialogue(page, ''), 'waiting');
     assert.deepEqual((await h.screen(page)).slice(0, 2), ['Gyokvonas, atirva', ' A szam  : ']);
     // Run again says when the source has changed since.

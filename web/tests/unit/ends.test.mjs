@@ -23,7 +23,12 @@ const cases = [
     ['en', { how: 'exception' }, 'Ended by an exception that no handler caught', 'crashed'],
     ['en', { how: 'stopped' }, 'Stopped with Ctrl+C', 'stopped'],
     ['en', { how: 'stopped', forBuild: true }, 'Stopped, since the build after it failed', 'stopped'],
-    ['hu', { how: 'stopped', forBuild: true }, 'Leállítva, mert az utána kért fordítás nem sikerült', 'stopped'],
+    [
+        'hu',
+        { how: 'stopped', forBuild: true },
+        'Leállítva, mert az utána kért fordítás nem sikerült',
+        'stopped',
+    ],
     [
         'en',
         { how: 'failed', reason: 'x.wasm: 404 Not Found' },
