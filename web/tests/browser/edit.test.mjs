@@ -454,9 +454,26 @@ test('the edit view at phone size', async () => {
         isMobile: true,
         hasTouch: true,
     });
-    const page = await view('owning_array_demo', { owner: phone });
+    const page = await view('Gyok', { owner: phone });
     await edit(page);
     await h.shot(page, 'edit-phone', { fullPage: false });
+    // The compiler's messages wrap within the screen, however long their lines.
+    const source = await text(page, 'Gyok.cpp');
+    await replace(
+        page,
+        'Gyok.cpp',
+        source.replace(/return 0;/, 'int nagyon_hosszu_nevu_valtozo = 1 return 0;'),
+    );
+    assert.equal((await build(page)).ok, false);
+    const box = await page.evaluate(() => {
+        const messages = document.querySelector('#messages');
+        const { right } = messages.getBoundingClientRect();
+        return { right, width: innerWidth, scroll: messages.scrollWidth, client: messages.clientWidth };
+    });
+    assert.ok(box.right <= box.width && box.scroll <= box.client, JSON.stringify(box));
+    assert.match(await page.textContent('#messages'), /error: expected ';'/);
+    await h.shot(page, 'edit-phone-messages', { fullPage: true });
+    await replace(page, 'Gyok.cpp', source);
     await phone.close();
 });
 
