@@ -14,19 +14,19 @@ export const LOADED = 'loaded';
 
 // files: name -> text; settings: a program's { sources, standard, warnings }; makeHeaders: whether
 // the worker makes, after the build, the precompiled headers that its sources have none of;
-// debug: a build to step through.
+// debug: a build to step through; optimize: the optimised build.
 export function buildMessage(
     id,
     files,
     { sources, standard, warnings },
-    { makeHeaders = true, debug = false } = {},
+    { makeHeaders = true, debug = false, optimize = false } = {},
 ) {
     const list = Object.entries(files).map(([name, text]) => ({ name, text }));
-    return { type: BUILD, id, files: list, sources, standard, warnings, makeHeaders, debug };
+    return { type: BUILD, id, files: list, sources, standard, warnings, makeHeaders, debug, optimize };
 }
 
-export function prepareMessage(files, settings) {
-    const { id, ...message } = buildMessage(0, files, settings);
+export function prepareMessage(files, settings, { optimize = false } = {}) {
+    const { id, ...message } = buildMessage(0, files, settings, { optimize });
     return { ...message, type: PREPARE };
 }
 

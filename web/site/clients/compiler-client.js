@@ -127,8 +127,8 @@ export function createCompilerClient({
         // Readies the compiler for these files, which are built as they are, out of sight, so that
         // a first Build finds the compiler and the library's headers warm. For a compiler that the
         // browser keeps: the page does not download one for a build that nobody asked for.
-        prepare(files, settings) {
-            current().postMessage(prepareMessage(files, settings));
+        prepare(files, settings, options = {}) {
+            current().postMessage(prepareMessage(files, settings, options));
         },
         // Ends the compiler's work: every build not yet answered rejects with `reason`.
         cancel(reason = t('compiler.cancelled')) {

@@ -24,8 +24,10 @@ export function prebuiltRun({ program, bin, early = null }) {
 
 // A module that the page's compiler built; `name` is the program's argv[0]. A `clock` start
 // (ms) and a random `seed` make two runs see the same times and random numbers (runtime/clock.js).
-export function builtRun({ name, wasm, clock, seed }) {
+// `label` names the settings it was built with, for the console to say.
+export function builtRun({ name, wasm, clock, seed, label = null }) {
     return {
+        label,
         start() {
             const worker = new Worker(new URL('../workers/run-wasi-worker.js', import.meta.url), {
                 type: 'module',
@@ -40,8 +42,9 @@ export function builtRun({ name, wasm, clock, seed }) {
 // (see run-wasi-worker.js): `files` are the program's own files. The worker outlives the run,
 // so that the stepper can read the recording: onStart(worker) hands each run's worker to it,
 // and onEnd(worker, how) tells it that the console is done with it.
-export function steppedRun({ name, wasm, files, onStart, onEnd }) {
+export function steppedRun({ name, wasm, files, onStart, onEnd, label = null }) {
     return {
+        label,
         start() {
             const worker = new Worker(new URL('../workers/run-wasi-worker.js', import.meta.url), {
                 type: 'module',

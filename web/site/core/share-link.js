@@ -1,6 +1,7 @@
-// A shared link carries an edit in its fragment: the changed files of one program, as JSON,
-// deflated and written in base64url. Whatever a link holds is checked before it is trusted,
-// since anyone can write one.
+// A shared link carries an edit in its fragment: the changed files of one program and the build
+// settings where they are not the program's own, as JSON, deflated and written in base64url.
+// Whatever a link holds is checked before it is trusted, since anyone can write one.
+import { checkSettings } from './build-settings.js';
 import { megabytes, t } from '../texts/texts.js';
 
 export const LINK_LIMIT = 32000; // characters of a shared link's fragment, at most
@@ -17,9 +18,10 @@ function fromBase64url(text) {
     return Uint8Array.from(plain, (c) => c.charCodeAt(0));
 }
 
-// The text of a link's edit, as it was packed.
-export async function packEdit(program, files) {
-    const json = new TextEncoder().encode(JSON.stringify({ program, files }));
+// The text of a link's edit, as it was packed; `settings` (see build-settings.js) only where the
+// edit has its own.
+export async function packEdit(program, files, settings = null) {
+    const json = new TextEncoder().encode(JSON.stringify({ program, files, ...(settings && { settings }) }));
     const deflated = new Blob([json]).stream().pipeThrough(new CompressionStream('deflate-raw'));
     return toBase64url(new Uint8Array(await new Response(deflated).arrayBuffer()));
 }
@@ -54,8 +56,8 @@ async function decode(payload) {
     throw new Error(t('link.tooLarge', { size: megabytes(LINK_TEXT_LIMIT) }));
 }
 
-// The files of a shared edit of `program`, whose files are `names`, or throws with what is
-// wrong with it.
+// A shared edit of `program`, whose files are `names`: { files, settings (null where the link
+// has none) }, or throws with what is wrong with it.
 export async function unpackEdit(payload, program, names) {
     if (payload.length > LINK_LIMIT) throw new Error(t('link.tooLong', { limit: LINK_LIMIT }));
     const edit = await decode(payload);
@@ -67,5 +69,5 @@ export async function unpackEdit(payload, program, names) {
     if (foreign.length > 0) throw new Error(t('link.foreignFiles', { files: foreign.join(', ') }));
     if (Object.values(edit.files).some((text) => typeof text !== 'string'))
         throw new Error(t('link.damaged'));
-    return edit.files;
+    return { files: edit.files, settings: edit.settings === undefined ? null : checkSettings(edit.settings) };
 }

@@ -10,7 +10,8 @@ import { parseDiagnostics } from './diagnostics.mjs';
 // browsers run: the first one (try, catch, delegate), before the exnref proposal replaced it.
 export const EXCEPTIONS = ['-fwasm-exceptions', '-mllvm', '-wasm-use-legacy-eh=true'];
 
-// Unoptimised. With the library's headers precompiled (below), what is left of a compile is
+// Unoptimised unless the learner asks for the optimised build (OPTIMIZED). With the library's
+// headers precompiled (below), what is left of a compile is
 // mostly the optimiser's. Measured under Node.js, a rebuild of the largest program after a small
 // change took 0.65 s at -O2, 0.5 s at -O1 and -Os, 0.25 s at -O0 (in the page: 0.3-0.4 s at
 // -O0, 0.5-0.6 s at -O1, where the page's memory also peaked 30-70 MiB higher). The price: a
@@ -19,6 +20,9 @@ export const EXCEPTIONS = ['-fwasm-exceptions', '-mllvm', '-wasm-use-legacy-eh=t
 // never come near. The warnings and errors come from Clang's front end, which the level does
 // not change.
 export const OPTIMIZATION = '-O0';
+// The optimised build, for code that computes: as a native build is optimised by default here.
+export const OPTIMIZED = '-O2';
+const levelOf = (optimize) => (optimize ? OPTIMIZED : OPTIMIZATION);
 
 // As Linux gives a program by default, so that a recursion that fits natively fits here too.
 export const STACK_SIZE = 8 * 1024 * 1024;
@@ -28,10 +32,10 @@ export const MAX_MEMORY = 256 * 1024 * 1024;
 // has it, with its debug information in DWARF 4 (which the stepper reads).
 export const DEBUG = ['-O0', '-g', '-gdwarf-4'];
 
-export function compileFlags({ standard, warnings, debug = false }) {
+export function compileFlags({ standard, warnings, debug = false, optimize = false }) {
     return [
         `-std=c++${standard}`,
-        ...(debug ? DEBUG : [OPTIMIZATION]),
+        ...(debug ? DEBUG : [levelOf(optimize)]),
         ...EXCEPTIONS,
         ...warnings,
         // clock() and the other process clocks of <ctime>: WASI has none, so the C library
@@ -44,8 +48,7 @@ export function compileFlags({ standard, warnings, debug = false }) {
     ];
 }
 
-export const LINK_FLAGS = [
-    OPTIMIZATION,
+const LINK_FLAGS = [
     // The stack below the data, so that a stack overflow traps instead of overwriting it
     // (wasm-ld 22 does so by default; named here since the page relies on it).
     '-Wl,--stack-first',
@@ -67,6 +70,9 @@ export const LINK_FLAGS = [
 // A build to step through keeps the exception and step runtime's call to the page at each line
 // (step_hook.c).
 const STEP_EXPORT = '-Wl,--export=demos_step_keep';
+
+export const linkFlags = ({ debug = false, optimize = false } = {}) =>
+    debug ? ['-O0', ...LINK_FLAGS, STEP_EXPORT] : [levelOf(optimize), ...LINK_FLAGS];
 
 // ---- The driver's commands -------------------------------------------------------------------
 // Each run of clang++ in @yowasp/clang is two runs of the compiler: the driver with -### first,
@@ -172,14 +178,19 @@ const PRECOMPILE_FLAGS = ['-fpch-instantiate-templates'];
 
 // What a precompiled header is kept by: its lines and the flags that it was made with, which a
 // compile that uses it must have too.
-export function headerKey(includes, { standard, warnings, debug = false }) {
-    return JSON.stringify([includes, compileFlags({ standard, warnings, debug }), PRECOMPILE_FLAGS]);
+export function headerKey(includes, { standard, warnings, debug = false, optimize = false }) {
+    return JSON.stringify([
+        includes,
+        compileFlags({ standard, warnings, debug, optimize }),
+        PRECOMPILE_FLAGS,
+    ]);
 }
 
 // What the keys of all headers have in common whatever the program: the flags that this module
 // fixes. A header kept with other ones is of flags that no build uses any more.
 export const HEADER_FLAGS = JSON.stringify([
     compileFlags({ standard: '', warnings: [] }),
+    compileFlags({ standard: '', warnings: [], optimize: true }),
     compileFlags({ standard: '', warnings: [], debug: true }),
     PRECOMPILE_FLAGS,
 ]);
@@ -191,10 +202,10 @@ export const HEADER_FLAGS = JSON.stringify([
 // a file whole at each write, and a write is at most 4 KiB: for a header of 13 MB that is some
 // 20 GB copied, which took more than half of the time and up to gigabytes of memory until the
 // copies were collected. Standard output hands each piece over as it is.
-export async function precompile({ clang, includes, standard, warnings, debug = false }) {
+export async function precompile({ clang, includes, standard, warnings, debug = false, optimize = false }) {
     const run = runner(clang, { [HEADER_DIR]: { 'includes.h': includes } }, []);
     const pieces = [];
-    const flags = [...compileFlags({ standard, warnings, debug }), ...PRECOMPILE_FLAGS];
+    const flags = [...compileFlags({ standard, warnings, debug, optimize }), ...PRECOMPILE_FLAGS];
     const { out } = await run(['clang++', '-x', 'c++-header', ...flags, HEADER, '-o', '-'], {
         output: pieces,
     });
@@ -224,8 +235,9 @@ function remember(cache, key, entry) {
 // runtime:   { name: bytes } of the exception and step runtime's objects, in link order
 // files:     { name: text } of the program's files, headers included
 // sources:   the names among them to compile
-// standard:  14 or 17; warnings: the native build's warning flags
-// debug:     a build to step through (see DEBUG and step_hook.c)
+// standard:  11 to 23 (the native build's is 14 or 17); warnings: the native build's warning flags
+// debug:     a build to step through (see DEBUG and step_hook.c), always unoptimised
+// optimize:  the optimised build (OPTIMIZED) rather than the quick one
 // cache:     a createBuildCache() to reuse and fill, or none
 // headers:   precompiled headers by headerKey(), to compile with where one fits, or none
 // Resolves to { ok, wasm (Uint8Array, or null when it failed), diagnostics, log, includes,
@@ -242,11 +254,12 @@ export async function build({
     cache = null,
     headers = null,
     debug = false,
+    optimize = false,
 }) {
     const tree = { ...files, runtime: { ...runtime } };
     const chunks = [];
     const run = runner(clang, tree, chunks);
-    const flags = compileFlags({ standard, warnings, debug });
+    const flags = compileFlags({ standard, warnings, debug, optimize });
     const includable = Object.entries(files)
         .filter(([name]) => !sources.includes(name))
         .sort(([a], [b]) => (a < b ? -1 : 1));
@@ -266,7 +279,7 @@ export async function build({
         if (made) {
             chunks.push(...made.log);
         } else {
-            const headerKeyed = includes && headerKey(includes, { standard, warnings, debug });
+            const headerKeyed = includes && headerKey(includes, { standard, warnings, debug, optimize });
             const header = headerKeyed && headers?.get(headerKeyed);
             const compiled = await compileSource(run, tree, { flags, source, includes, header });
             if (compiled.refused) refused.push(headerKeyed);
@@ -281,8 +294,8 @@ export async function build({
             ok = false;
         }
     }
-    const linkFlags = debug ? [...LINK_FLAGS, STEP_EXPORT] : LINK_FLAGS;
-    const wasm = ok ? await link(run, cache, chunks, Object.keys(objects), runtime, keys, linkFlags) : null;
+    const flagsOfLink = linkFlags({ debug, optimize });
+    const wasm = ok ? await link(run, cache, chunks, Object.keys(objects), runtime, keys, flagsOfLink) : null;
 
     const log = new TextDecoder().decode(concatBytes(chunks));
     const diagnostics = parseDiagnostics(log, { files: Object.keys(files), objects });

@@ -97,9 +97,12 @@ class Session {
         });
     }
 
+    // The view's state, and the status line's `text`, with the settings that the run was built
+    // with where the page built it.
     setState(state, text) {
         this.view.dataset.state = state;
-        this.status.textContent = text;
+        const settings = state === 'unsupported' ? null : this.runSource?.label;
+        this.status.textContent = settings ? t('console.status.builtWith', { status: text, settings }) : text;
         const running = this.worker !== null;
         this.buttons.eof.disabled = !running;
         this.buttons.stop.disabled = !running;

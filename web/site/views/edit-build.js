@@ -7,6 +7,8 @@
 import { createCompilerClient } from '../clients/compiler-client.js';
 import { builtRun } from '../clients/run-sources.js';
 import { say } from './edit-page.js';
+import { buildSettings, compilerSettings } from './edit-settings.js';
+import { settingsLabel } from '../core/build-settings.js';
 import { megabytes, seconds, t } from '../texts/texts.js';
 
 // The page's compiler, whose download the edit's progress bar and status line follow (`ui`: the
@@ -32,21 +34,23 @@ export function compilerClient(ui) {
     });
 }
 
-// Builds what the editors hold, to run it in the console.
+// Builds what the editors hold with the settings chosen, to run it in the console, which names
+// them.
 export function build(ed) {
     if (!ed.editors.open) return;
     const files = ed.editors.editedFiles();
+    const chosen = buildSettings(ed);
     startBuild(ed, {
         files,
-        settings: ed.program.settings,
-        options: {},
+        ...compilerSettings(ed, chosen),
         building: t('edit.build.compiling'),
         answered: (result) => sayCompilerNotes(ed, result),
         built: (result) => {
             ed.builds.builtFiles = files;
             say(ed, t('edit.build.done', { time: seconds(result.waited) }));
             if (result.headersRefused) ed.ui.note.textContent = t('edit.build.headersRefused');
-            ed.session.run(builtRun({ name: ed.program.name, wasm: result.wasm }));
+            const label = settingsLabel(chosen);
+            ed.session.run(builtRun({ name: ed.program.name, wasm: result.wasm, label }));
         },
     });
 }
@@ -57,12 +61,14 @@ export async function step(ed) {
         say(ed, t('edit.lacksSuspending'));
         return;
     }
-    const settings = await ed.program.load();
+    await ed.program.load();
     const { original, highlighted } = ed.program;
     const files = ed.editors.open ? ed.editors.editedFiles() : original;
+    // The standard chosen; always unoptimised, with debug information.
+    const { standard } = buildSettings(ed);
     startBuild(ed, {
         files,
-        settings,
+        settings: compilerSettings(ed, { standard, optimize: false }).settings,
         options: { debug: true },
         building: t('step.building'),
         built: (result) => {
@@ -73,6 +79,7 @@ export async function step(ed) {
             );
             ed.stepper.run({
                 name: ed.program.name,
+                label: settingsLabel({ standard, debug: true }),
                 wasm: result.wasm,
                 texts: files,
                 highlighted: Object.fromEntries(shown.map((name) => [name, highlighted[name]])),

@@ -4,6 +4,7 @@
 import { changedFiles } from '../core/edit-store.js';
 import { LINK_LIMIT, packEdit } from '../core/share-link.js';
 import { say } from './edit-page.js';
+import { keptSettings, ownSettings, showSettings, chosenSettings } from './edit-settings.js';
 import { t } from '../texts/texts.js';
 
 // The browser's storage; where even asking for it is refused, a stand-in that refuses alike.
@@ -23,7 +24,7 @@ export function save(ed) {
     const { drafts, editors, notes, ui } = ed;
     if (drafts.shown || !editors.open) return;
     try {
-        drafts.store.save(editors.editedFiles(), ed.program.original);
+        drafts.store.save(editors.editedFiles(), ed.program.original, keptSettings(ed));
         if (notes.notSaved) ui.note.textContent = '';
         notes.notSaved = false;
     } catch (error) {
@@ -32,9 +33,12 @@ export function save(ed) {
     }
 }
 
+// The program as shipped, its build settings too.
 export function reset(ed) {
-    ed.drafts.beforeReset = ed.editors.editedFiles();
+    ed.drafts.beforeReset = { files: ed.editors.editedFiles(), settings: chosenSettings(ed) };
+    showSettings(ed, ownSettings(ed));
     ed.editors.put(ed.program.original);
+    save(ed);
     ed.ui.undoReset.hidden = false;
     say(ed, t('edit.reset.done'));
 }
@@ -42,7 +46,9 @@ export function reset(ed) {
 export function undoReset(ed) {
     const { drafts } = ed;
     if (!drafts.beforeReset) return;
-    ed.editors.put(drafts.beforeReset);
+    showSettings(ed, drafts.beforeReset.settings);
+    ed.editors.put(drafts.beforeReset.files);
+    save(ed);
     drafts.beforeReset = null;
     ed.ui.undoReset.hidden = true;
     say(ed, t('edit.reset.undone'));
@@ -63,6 +69,7 @@ export function keepDraft(ed) {
 export function discardDraft(ed) {
     const own = ed.drafts.store.read() ?? {};
     const { original } = ed.program;
+    showSettings(ed, ed.drafts.store.settings() ?? ownSettings(ed));
     ed.editors.put(
         Object.fromEntries(Object.keys(original).map((name) => [name, own[name] ?? original[name]])),
     );
@@ -76,6 +83,7 @@ export async function share(ed) {
     const payload = await packEdit(
         ed.program.name,
         changedFiles(ed.editors.editedFiles(), ed.program.original),
+        keptSettings(ed),
     );
     if (payload.length > LINK_LIMIT) {
         say(ed, t('edit.share.tooLarge', { length: payload.length, limit: LINK_LIMIT }));

@@ -8,6 +8,8 @@ export function elements() {
         stepper: $('#stepper'),
         tools: $('#edit-tools'),
         build: $('#build'),
+        standard: $('#standard'),
+        optimize: $('#optimize'),
         cancel: $('#cancel'),
         reset: $('#reset'),
         undoReset: $('#undo-reset'),

@@ -18,6 +18,7 @@ import {
 import { FileEditors } from './edit-editors.js';
 import { elements, say } from './edit-page.js';
 import { fetchProgram, fetchSiteJson, shippedProgram } from './edit-program.js';
+import { buildSettings, compilerSettings, keptSettings, ownSettings, showSettings } from './edit-settings.js';
 import { createStepper } from './stepper.js';
 import { runToEnd } from '../clients/compare-runs.js';
 import { BUILT, FAILED } from '../channels/compiler-messages.js';
@@ -70,8 +71,9 @@ async function sayDownload(ed, compilerList) {
     return Boolean(cached);
 }
 
-// Turns every source tab into an editor, with `start` texts where given.
-async function open(ed, start = {}) {
+// Turns every source tab into an editor, with `start` texts where given, and shows the build
+// settings `shown`, or else the program's own.
+async function open(ed, start = {}, shown = null) {
     const { ui, editors } = ed;
     if (editors.open) return;
     if (typeof WebAssembly.Suspending !== 'function') {
@@ -81,18 +83,21 @@ async function open(ed, start = {}) {
     }
     ui.edit.disabled = true;
     say(ed, t('edit.loadingEditor'));
-    const [settings, compilerList] = await Promise.all([
+    const [program, compilerList] = await Promise.all([
         ed.program.load(),
         fetchSiteJson('compiler/clang/files.json'),
     ]);
-    await editors.make(settings.files, start, () => changed(ed));
+    showSettings(ed, shown ?? ownSettings(ed));
+    await editors.make(program.files, start, () => changed(ed));
     window.demoEdit.editors = editors.byName;
-    // A compiler that the browser keeps is readied at once; a shared draft, though, is not
-    // built until the learner asks.
-    if ((await sayDownload(ed, compilerList)) && !ed.drafts.shown)
-        ed.client.prepare(editors.editedFiles(), settings);
+    // A compiler that the browser keeps is readied at once, for the settings shown; a shared
+    // draft, though, is not built until the learner asks.
+    if ((await sayDownload(ed, compilerList)) && !ed.drafts.shown) {
+        const readied = compilerSettings(ed, buildSettings(ed));
+        ed.client.prepare(editors.editedFiles(), readied.settings, readied.options);
+    }
     document.querySelector('main.program').dataset.editing = 'true';
-    ui.compareInput.value = settings.dialogue;
+    ui.compareInput.value = program.dialogue;
     ui.compareInputBox.hidden = false;
     ui.edit.hidden = true;
     ui.tools.hidden = false;
@@ -103,7 +108,8 @@ async function open(ed, start = {}) {
 function changed(ed) {
     save(ed);
     const current = ed.editors.editedFiles();
-    ed.ui.reset.disabled = Object.keys(changedFiles(current, ed.program.original)).length === 0;
+    const edited = Object.keys(changedFiles(current, ed.program.original)).length > 0;
+    ed.ui.reset.disabled = !edited && keptSettings(ed) === null;
     const { builtFiles } = ed.builds;
     if (builtFiles && !sameFiles(current, builtFiles)) say(ed, t('edit.changedSinceBuild'));
 }
@@ -114,20 +120,20 @@ async function openAtStart(ed) {
     const fragment = /^#edit=(.*)$/.exec(location.hash);
     if (!fragment) {
         const own = ed.drafts.store.read();
-        if (own) await open(ed, own);
+        if (own) await open(ed, own, ed.drafts.store.settings());
         return;
     }
-    let files;
+    let shared;
     try {
         const names = (await ed.program.load()).files.map((f) => f.name);
-        files = await unpackEdit(fragment[1], ed.program.name, names);
+        shared = await unpackEdit(fragment[1], ed.program.name, names);
     } catch (error) {
         ed.ui.note.textContent = t('edit.draft.cannotOpen', { reason: error.message });
         ed.ui.note.dataset.kind = 'error';
         return;
     }
     showDraft(ed, true);
-    await open(ed, files);
+    await open(ed, shared.files, shared.settings);
     say(ed, t('edit.draft.opened'));
 }
 
@@ -140,7 +146,11 @@ async function compare(ed) {
         program: program.name,
         settings: program.settings,
         files: { original: program.original, edited: ed.editors.editedFiles() },
-        build: (files) => ed.client.build(files, program.settings),
+        build: (files) => {
+            // Both with the settings chosen, so that only the code differs.
+            const { settings, options } = compilerSettings(ed, buildSettings(ed));
+            return ed.client.build(files, settings, options);
+        },
         out: ui.comparison,
         input: ui.compareInput.value,
     });
@@ -176,9 +186,10 @@ function wire(ed) {
     const couldNotStart = (error) => say(ed, t('edit.couldNotStart', { reason: error.message }));
     ui.edit.addEventListener('click', () => {
         ed.stepper.close(); // the editors take the place of the Steps panel
-        open(ed, ed.drafts.store.read() ?? {}).catch(couldNotStart);
+        open(ed, ed.drafts.store.read() ?? {}, ed.drafts.store.settings()).catch(couldNotStart);
     });
     ui.build.addEventListener('click', () => build(ed));
+    for (const control of [ui.standard, ui.optimize]) control.addEventListener('change', () => changed(ed));
     ui.step.addEventListener('click', () => step(ed).catch(couldNotStart));
     ui.cancel.addEventListener('click', () => cancel(ed));
     ui.reset.addEventListener('click', () => reset(ed));

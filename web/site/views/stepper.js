@@ -55,7 +55,7 @@ export function createStepper({ session, panel, hidden = [] }) {
     };
 }
 
-function run(st, { name, wasm, texts, highlighted = {} }) {
+function run(st, { name, wasm, texts, highlighted = {}, label = null }) {
     const { ui, view } = st;
     Object.assign(view, {
         highlighted,
@@ -74,7 +74,7 @@ function run(st, { name, wasm, texts, highlighted = {} }) {
     ui.note.textContent = '';
     open(st);
     const onStart = (worker) => attach(st, worker);
-    st.session.run(steppedRun({ name, wasm, files: view.order, onStart, onEnd: st.client.ended }));
+    st.session.run(steppedRun({ name, wasm, files: view.order, onStart, onEnd: st.client.ended, label }));
     ui.buttons.into.focus();
 }
 

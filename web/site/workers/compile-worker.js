@@ -173,14 +173,16 @@ async function loadRuntime() {
 // What build() is given of a BUILD or PREPARE message: its files, sources and settings.
 function programOf(data) {
     const { sources, standard, warnings } = data;
-    return { files: filesOf(data), sources, standard, warnings, debug: Boolean(data.debug) };
+    const [debug, optimize] = [Boolean(data.debug), Boolean(data.optimize)];
+    return { files: filesOf(data), sources, standard, warnings, debug, optimize };
 }
 
 // Builds the program of a BUILD or PREPARE message, with the headers at hand; then, in the
 // background, makes the headers that its sources had none of.
 async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
     const program = programOf(data);
-    const settings = { standard: program.standard, warnings: program.warnings, debug: program.debug };
+    const { standard, warnings, debug, optimize } = program;
+    const settings = { standard, warnings, debug, optimize };
     const keyed = program.sources
         .map((source) => leadingIncludes(program.files[source]))
         .filter(Boolean)

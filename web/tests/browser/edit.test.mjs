@@ -336,6 +336,77 @@ test('the editor indents by 4 columns, as the sources do, on Enter and on Tab', 
     await page.close();
 });
 
+const CPP20 = `#include <compare>
+#include <concepts>
+#include <format>
+#include <iostream>
+#include <ranges>
+#include <vector>
+template <std::integral T> T twice(T x) { return 2 * x; }
+struct Point {
+    int x, y;
+    auto operator<=>(const Point&) const = default;
+};
+int main() {
+    std::vector<int> v{5, 3, 8, 1};
+    for (int n : v | std::views::filter([](int n) { return n % 2 == 0; })) std::cout << n << ' ';
+    std::cout << std::format("{:>4}|{}", twice(21), Point{1, 2} < Point{1, 3}) << std::endl;
+}
+`;
+
+test('the build settings: C++20 builds what C++17 refuses, the console names them, and a reload and a link keep them', async () => {
+    const page = await view('Romai');
+    await edit(page);
+    const original = await text(page, 'Romai.cpp');
+    assert.deepEqual(
+        [await page.inputValue('#standard'), await page.inputValue('#optimize')],
+        ['17', 'quick'],
+        "the program's own",
+    );
+    await replace(page, 'Romai.cpp', CPP20);
+    const refused = await build(page);
+    assert.equal(refused.ok, false);
+    assert.match(
+        await page.textContent('#messages'),
+        /no (type|member) named 'integral'|'format' file not found|no member named/,
+    );
+    await page.selectOption('#standard', '20');
+    await page.selectOption('#optimize', 'optimized');
+    assert.equal((await build(page)).ok, true);
+    assert.equal(await h.settle(page, 1), 'ended');
+    assert.equal((await h.screen(page))[0], '8   42|true');
+    assert.equal(await page.textContent('.status'), 'Ended with exit code 0 (C++20, -O2)');
+    // Kept with the edit over a reload, and carried by a shared link.
+    await page.reload();
+    await editing(page);
+    assert.deepEqual(
+        [await page.inputValue('#standard'), await page.inputValue('#optimize')],
+        ['20', 'optimized'],
+    );
+    await page.click('#share');
+    await page.waitForFunction(() => document.querySelector('#share-link').value !== '');
+    const link = await page.inputValue('#share-link');
+    const other = await session.browser.newContext();
+    const shared = await h.newPage(other);
+    await shared.goto(link);
+    await editing(shared);
+    assert.deepEqual(
+        [await shared.inputValue('#standard'), await shared.inputValue('#optimize')],
+        ['20', 'optimized'],
+    );
+    await other.close();
+    // Reset brings the program's own settings back, with its text.
+    await page.click('#reset');
+    assert.deepEqual(
+        [await page.inputValue('#standard'), await page.inputValue('#optimize')],
+        ['17', 'quick'],
+    );
+    assert.equal(await text(page, 'Romai.cpp'), original);
+    assert.equal(await page.evaluate(() => localStorage.getItem('demo-edit:Romai')), null);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
 test('a shared link opens as an unsaved draft, not built until asked; a damaged one changes nothing', async () => {
     const page = await view('Romai');
     await edit(page);

@@ -77,6 +77,7 @@ test('builds go to one worker, each answered with its own result whatever the or
         warnings: ['-Wall'],
         makeHeaders: true,
         debug: false,
+        optimize: false,
     });
     assert.notEqual(idOf(worker, 0), idOf(worker, 1));
     worker.answer(idOf(worker, 1), false, { headersRefused: true, outOfMemory: true, notKept: 'full' });
@@ -200,6 +201,7 @@ test('prepare starts the worker with the files, unanswered, and the next builds 
         warnings: ['-Wall'],
         makeHeaders: true,
         debug: false,
+        optimize: false,
     });
     const built = client.build({ 'a.cpp': 'int main() {}' }, SETTINGS);
     assert.equal(workers.length, 1);

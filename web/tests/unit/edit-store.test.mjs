@@ -64,6 +64,25 @@ for (const [what, before, texts, after] of saving) {
     });
 }
 
+test('saving: build settings of its own are kept with the edit, also without a changed file', () => {
+    const storage = fakeStorage();
+    const store = editStore(storage, 'Romai');
+    const settings = { standard: 20, optimize: true };
+    store.save({ ...ORIGINAL }, ORIGINAL, settings);
+    assert.deepEqual(Object.fromEntries(storage.items), {
+        'demo-edit:Romai': JSON.stringify({ files: {}, settings }),
+    });
+    assert.deepEqual([store.read(), store.settings()], [{}, settings]);
+    store.save({ ...ORIGINAL }, ORIGINAL, null); // back to the program's own: nothing is left
+    assert.equal(storage.items.size, 0);
+    assert.equal(store.settings(), null);
+});
+
+test('reading: settings that do not hold are taken for none', () => {
+    const bad = JSON.stringify({ files: {}, settings: { standard: 3, optimize: 'yes' } });
+    assert.equal(editStore(fakeStorage({ 'demo-edit:Romai': bad }), 'Romai').settings(), null);
+});
+
 test('saving: what the storage throws reaches the caller, and nothing is kept', () => {
     const storage = fakeStorage({}, ['setItem']);
     const store = editStore(storage, 'Romai');

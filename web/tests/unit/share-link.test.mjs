@@ -16,7 +16,14 @@ test('an edit packed for a link unpacks to the same files', async () => {
     const files = { 'Romai.cpp': '// átírva: ő, ű, 😀\nint main() {}\n', 'romai.h': '' };
     const payload = await packEdit(PROGRAM, files);
     assert.match(payload, /^[A-Za-z0-9_-]+$/, 'fit for a fragment as it stands');
-    assert.deepEqual(await unpackEdit(payload, PROGRAM, NAMES), files);
+    assert.deepEqual(await unpackEdit(payload, PROGRAM, NAMES), { files, settings: null });
+});
+
+test('an edit packed with its build settings unpacks with them', async () => {
+    const files = { 'Romai.cpp': 'int main() {}\n' };
+    const settings = { standard: 20, optimize: true };
+    const payload = await packEdit(PROGRAM, files, settings);
+    assert.deepEqual(await unpackEdit(payload, PROGRAM, NAMES), { files, settings });
 });
 
 // [what the link is, its payload, the refusal, in English unless a language is named]
@@ -62,6 +69,21 @@ const refused = [
     ],
     ['a text that is a number', linkOfJson({ program: PROGRAM, files: { 'Romai.cpp': 5 } }), 'it is damaged'],
     ['a text that is null', linkOfJson({ program: PROGRAM, files: { 'romai.h': null } }), 'it is damaged'],
+    [
+        'a standard the page does not build',
+        linkOfJson({ program: PROGRAM, files: {}, settings: { standard: 98, optimize: false } }),
+        'it is damaged',
+    ],
+    [
+        'settings that are no object',
+        linkOfJson({ program: PROGRAM, files: {}, settings: '-O3 -fplugin=x' }),
+        'it is damaged',
+    ],
+    [
+        'an optimisation that is no yes or no',
+        linkOfJson({ program: PROGRAM, files: {}, settings: { standard: 17, optimize: '-O3' } }),
+        'it is damaged',
+    ],
     [
         'more than 1 MiB unpacked, in Hungarian',
         linkOfJson({ program: PROGRAM, files: { 'Romai.cpp': 'x'.repeat(1024 * 1024) } }),
