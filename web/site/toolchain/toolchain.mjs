@@ -2,7 +2,7 @@
 // linked with the exception and step runtime (C++ exceptions, and the call at each line of a build
 // to step through; see build-runtime.mjs) into a WASI command module. It runs unchanged in Node.js
 // and in a browser's worker: the caller gives it the compiler (runClang of @yowasp/clang, already
-// loaded) and the runtime's objects. The flags are fixed here, for the page and the tests alike.
+// loaded) and the runtime's objects. The flags are made here, for the page and the tests alike.
 import { concatBytes } from '../core/bytes.js';
 import { parseDiagnostics } from './diagnostics.mjs';
 

@@ -134,6 +134,7 @@ class Session {
     // ready, if it is not.
     start() {
         Object.assign(this.record, freshRecord());
+        this.pendingOutput = null; // an earlier run's, never shown now
         const bell = () => this.flashBell();
         this.renderers = { 1: new Renderer('', bell), 2: new Renderer(RED, bell) };
         this.lineEditor = new LineEditor();
@@ -262,10 +263,22 @@ class Session {
         record.firstOutputAt ??= this.preview?.shownAt ?? performance.now();
         record.written += bytes.length;
         keepStart(fd === 2 ? record.err : record.out, bytes);
-        const worker = this.worker;
-        // The program may go on writing once the terminal has shown this.
-        this.show(this.renderers[fd].write(bytes), () =>
-            worker.postMessage({ type: RUN.ack, count: bytes.length }),
+        // Output that comes in many small messages goes to the terminal in one write a turn of
+        // the page's event loop, and is acknowledged at once: the program may go on writing once
+        // the terminal has shown it.
+        const pending = (this.pendingOutput ??= { text: [], count: 0, worker: this.worker });
+        pending.text.push(this.renderers[fd].write(bytes));
+        pending.count += bytes.length;
+        if (pending.text.length === 1) setTimeout(() => this.flushOutput(), 0);
+    }
+
+    // Shows the output that waits for its turn, if any.
+    flushOutput() {
+        const pending = this.pendingOutput;
+        if (!pending) return;
+        this.pendingOutput = null;
+        this.show(pending.text.join(''), () =>
+            pending.worker.postMessage({ type: RUN.ack, count: pending.count }),
         );
     }
 
@@ -273,6 +286,7 @@ class Session {
     // and the status say how it ended.
     endRun(end) {
         if (this.worker === null) return;
+        this.flushOutput(); // the program's last output before the note
         this.record.endedAt = this.preview?.exitedAt ?? performance.now();
         this.record.end = end;
         if (end.how === 'exit') this.record.exitCode = end.code;
