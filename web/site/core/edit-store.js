@@ -28,8 +28,10 @@ export function editStore(storage, program) {
         },
         // The saved edit's build settings, or null where it keeps none (or none that hold).
         settings() {
+            const settings = stored()?.settings;
+            if (!settings) return null;
             try {
-                return stored()?.settings ? checkSettings(stored().settings) : null;
+                return checkSettings(settings);
             } catch {
                 return null;
             }

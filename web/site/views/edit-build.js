@@ -68,7 +68,7 @@ export async function step(ed) {
     const { standard } = buildSettings(ed);
     startBuild(ed, {
         files,
-        settings: compilerSettings(ed, { standard, optimize: false }).settings,
+        ...compilerSettings(ed, { standard, optimize: false }),
         options: { debug: true },
         building: t('step.building'),
         built: (result) => {
