@@ -73,9 +73,13 @@ std::vector<std::string> Lines(const std::string& out) {
     return lines;
 }
 
-// The standard text form of a time, without its line feed.
+// The standard text form of a time, without its line feed, as the programs' platform writes it:
+// Windows' C runtime writes a day of the month below 10 with a leading zero ("Jan 05") where the
+// C library here writes a blank ("Jan  5"); the layout is the same.
 std::string Strip(const char* text) {
-    return std::string(text).substr(0, 24);
+    std::string form = std::string(text).substr(0, 24);
+    if (console::windows_programs() && form[8] == ' ') form[8] = '0';
+    return form;
 }
 
 int IndexOf(const char* const* names, int count, const std::string& name) {
