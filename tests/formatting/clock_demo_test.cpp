@@ -277,8 +277,11 @@ TEST(ClockDemo, WithoutAHungarianLocaleKeepsTheDefaultOne) {
         EXPECT_EQ(lines[14], "");
         return;
     }
-    // %c of the default locale is the standard text form.
+    // %c of the default locale is the standard text form; Emscripten's C library writes its day
+    // of the month below 10 with a leading zero (Jan 04), as %d would, where the C standard and
+    // the C library here have a blank.
     std::string now = lines[2].substr(kLocalLabel.size());
+    if (console::web_programs() && now[8] == ' ') now[8] = '0';
     std::string::size_type bar = lines[14].find(" || ");
     ASSERT_NE(bar, std::string::npos) << console::escaped(lines[14]);
     EXPECT_GT(bar, 0u);
