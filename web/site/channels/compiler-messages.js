@@ -25,8 +25,8 @@ export function buildMessage(
     return { type: BUILD, id, files: list, sources, standard, warnings, makeHeaders, debug, optimize };
 }
 
-export function prepareMessage(files, settings, { optimize = false } = {}) {
-    const { id, ...message } = buildMessage(0, files, settings, { optimize });
+export function prepareMessage(files, settings, { optimize = false, debug = false } = {}) {
+    const { id, ...message } = buildMessage(0, files, settings, { optimize, debug });
     return { ...message, type: PREPARE };
 }
 

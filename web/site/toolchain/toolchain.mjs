@@ -170,6 +170,19 @@ export function leadingIncludes(text) {
     return includes.map((line) => line + '\n').join('');
 }
 
+// The header that a source's leading #include lines share with most others: <iostream>'s, which
+// is nearly all of the parsing in every program that writes to the console. A source with more
+// lines than that one is compiled with it where the header of all its lines is not at hand yet
+// (a program opened for the first time): the library's headers may be included in any order to
+// the same effect, and the source's own lines include the rest after it. So it sees no more than
+// its own lines include, with the same messages. The lines of that shared header, or '' where the
+// source's lines have no such part.
+const SHARED_INCLUDE = '#include <iostream>\n';
+export function sharedIncludes(includes) {
+    const lines = includes.split(/(?<=\n)/);
+    return lines.length > 1 && lines.includes(SHARED_INCLUDE) ? SHARED_INCLUDE : '';
+}
+
 // The header also holds the library's templates that its own lines instantiate, which a source
 // would otherwise instantiate again on every compile (it halves the compile of a small program).
 // They are the instantiations that the source's compile would make at its end without a header,
@@ -279,9 +292,12 @@ export async function build({
         if (made) {
             chunks.push(...made.log);
         } else {
-            const headerKeyed = includes && headerKey(includes, { standard, warnings, debug, optimize });
-            const header = headerKeyed && headers?.get(headerKeyed);
-            const compiled = await compileSource(run, tree, { flags, source, includes, header });
+            const {
+                key: headerKeyed,
+                lines,
+                header,
+            } = headerFor(headers, includes, { standard, warnings, debug, optimize });
+            const compiled = await compileSource(run, tree, { flags, source, includes: lines, header });
             if (compiled.refused) refused.push(headerKeyed);
             made = compiled.made;
         }
@@ -300,6 +316,18 @@ export async function build({
     const log = new TextDecoder().decode(concatBytes(chunks));
     const diagnostics = parseDiagnostics(log, { files: Object.keys(files), objects });
     return { ok: wasm !== null, wasm, diagnostics, log, includes: includesOf, refused };
+}
+
+// The precompiled header among `headers` to compile a source with leading `includes` with: the
+// one of all its lines, or else the shared one (see sharedIncludes); { key, lines, header }, with
+// no header where neither is at hand.
+function headerFor(headers, includes, settings) {
+    for (const lines of includes ? [includes, sharedIncludes(includes)] : []) {
+        const key = lines && headerKey(lines, settings);
+        const header = key && headers?.get(key);
+        if (header) return { key, lines, header };
+    }
+    return { key: null, lines: includes, header: null };
 }
 
 // Runs one tool of `clang` over `tree`, its messages added to `chunks` (the build's log): { out,

@@ -55,20 +55,44 @@ export function setUpEditing({ program, session }) {
     };
     setTestHooks(ed);
     wire(ed);
-    openAtStart(ed).catch((error) => say(ed, t('edit.couldNotStart', { reason: error.message })));
+    openAtStart(ed)
+        .then(() => readyForStep(ed))
+        .catch((error) => say(ed, t('edit.couldNotStart', { reason: error.message })));
 }
 
 const sameFiles = (a, b) => Object.keys(a).every((n) => a[n] === b[n]);
 
 // ---- Opening the editor ------------------------------------------------------------------
 
+// Whether the browser keeps the compiler of this list (files.json).
+const compilerKept = async (compilerList) =>
+    Boolean(await self.caches?.has(`clang-${compilerList.version}`).catch(() => false));
+
 // Says whether the first build downloads the compiler; true when the browser keeps it.
 async function sayDownload(ed, compilerList) {
-    const cached = await self.caches?.has(`clang-${compilerList.version}`).catch(() => false);
-    ed.ui.note.textContent = cached
+    const kept = await compilerKept(compilerList);
+    ed.ui.note.textContent = kept
         ? t('edit.compiler.kept')
         : t('edit.compiler.download', { size: megabytes(compilerList.total) });
-    return Boolean(cached);
+    return kept;
+}
+
+// Where the browser keeps the compiler (this visitor has built before), a view that opens without
+// the editor readies it at once for Step through of the program as shipped: the compiler loaded,
+// its first build made and the library's headers at hand, so that Step, even right after the page
+// shows, waits for that build at most. Nothing is downloaded for it.
+async function readyForStep(ed) {
+    if (ed.editors.open || typeof WebAssembly.Suspending !== 'function') return;
+    // A browser that keeps no compiler at all asks for nothing of it, not even its list.
+    const kept = (await self.caches?.keys().catch(() => [])) ?? [];
+    if (!kept.some((name) => name.startsWith('clang-'))) return;
+    const [, compilerList] = await Promise.all([
+        ed.program.load(),
+        fetchSiteJson('compiler/clang/files.json'),
+    ]);
+    if (!(await compilerKept(compilerList)) || ed.editors.open) return;
+    const { settings } = compilerSettings(ed, ownSettings(ed));
+    ed.client.prepare(ed.program.original, settings, { debug: true });
 }
 
 // Turns every source tab into an editor, with `start` texts where given, and shows the build

@@ -14,6 +14,7 @@ import {
     keepingDriverCommands,
     leadingIncludes,
     precompile,
+    sharedIncludes,
 } from '../toolchain/toolchain.mjs';
 import { BUILD, BUILT, FAILED, LOADED, PREPARE, PROGRESS, filesOf } from '../channels/compiler-messages.js';
 import { createWork } from './compile-queue.js';
@@ -135,16 +136,20 @@ async function restoreHeaders(cache, keys) {
     }
 }
 
-// Makes the headers that these sources' #include lines have none of yet, and keeps them. A cache
+// Makes the headers that these sources' #include lines have none of yet, and keeps them, each in
+// a turn of the compiler's own, so that a build asked for meanwhile waits for one at most. A cache
 // that refuses them (full, say) leaves them to this page.
-async function makeHeaders(runClang, cache, keyed) {
-    for (const [key, includes, settings] of keyed) {
-        if (headers.has(key)) continue;
-        const header = await precompile({ clang: runClang, includes, ...settings });
-        if (!header) continue;
-        headers.set(key, header);
-        await cache?.put(await headerUrl(key), new Response(header)).catch(refusedBy);
-    }
+function makeHeaders(runClang, cache, keyed) {
+    const made = keyed.map(([key, includes, settings]) =>
+        queued(async () => {
+            if (headers.has(key)) return;
+            const header = await precompile({ clang: runClang, includes, ...settings });
+            if (!header) return;
+            headers.set(key, header);
+            await cache?.put(await headerUrl(key), new Response(header)).catch(refusedBy);
+        }),
+    );
+    return Promise.all(made);
 }
 
 // A header that the compiler refused (damaged, or from another version) is dropped; the build
@@ -183,8 +188,12 @@ async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
     const program = programOf(data);
     const { standard, warnings, debug, optimize } = program;
     const settings = { standard, warnings, debug, optimize };
+    // The shared header first: a program opened for the first time is compiled with it until its
+    // own is made (see sharedIncludes), and the next new program finds it at once.
     const keyed = program.sources
         .map((source) => leadingIncludes(program.files[source]))
+        .filter(Boolean)
+        .flatMap((includes) => [sharedIncludes(includes), includes])
         .filter(Boolean)
         .map((includes) => [headerKey(includes, settings), includes, settings]);
     const result = await queued(async () => {
@@ -195,10 +204,8 @@ async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
         return build({ clang: runClang, runtime, ...program, cache: buildCache, headers });
     });
     // Background work: a failure here shows, if it lasts, in the next build.
-    queued(async () => {
-        await dropHeaders(cache, result.refused);
-        if (data.makeHeaders !== false) await makeHeaders(runClang, cache, keyed);
-    }).catch(() => {});
+    queued(() => dropHeaders(cache, result.refused)).catch(() => {});
+    if (data.makeHeaders !== false) makeHeaders(runClang, cache, keyed).catch(() => {});
     return result;
 }
 

@@ -76,6 +76,27 @@ test('the editor and the compiler load only on Edit; the compiler once, for ever
     await second.close();
 });
 
+test('where the browser keeps the compiler, a view readies it for Step at once, downloading nothing', async () => {
+    const page = await view('cofactor_demo');
+    // The compiler's worker starts by itself, before anything is clicked.
+    await page.waitForFunction(() =>
+        performance.getEntriesByType('resource').some((e) => e.name.endsWith('/compile-worker.js')),
+    );
+    assert.equal(
+        await page.evaluate(() => document.querySelector('main.program').dataset.editing),
+        undefined,
+    );
+    await page.click('#step');
+    await page.waitForFunction(() => window.demoStepper?.state?.step === 0, null, { timeout: BUILD_TIMEOUT });
+    assert.match(
+        await page.textContent('#edit-status'),
+        /Built in [\d.]+ s: the program runs in the console/,
+    );
+    assert.deepEqual(compilerFiles(page.requests), [], 'nothing of the compiler downloaded again');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
 test('once the compiler loads, the browser keeps no other version of it and no header made with other flags', async () => {
     const page = await view('Romai');
     const { version } = await page.evaluate(() =>

@@ -113,23 +113,27 @@ export function filesUnder(dir) {
 export const INSECURE_HOST = 'insecure.test';
 
 export function launch() {
-    return chromium.launch({
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        // The machine's network is closed: no background connections, no sandbox as root.
-        args: [
-            '--no-sandbox',
-            '--disable-gpu',
-            '--disable-quic',
-            '--no-first-run',
-            '--disable-background-networking',
-            '--disable-component-update',
-            '--disable-sync',
-            // A name for the test server whose pages are no secure context (not https, not
-            // localhost): the browser keeps no files for them.
-            `--host-resolver-rules=MAP ${INSECURE_HOST} 127.0.0.1`,
-        ],
-    });
+    return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
 }
+
+// A browser with its profile in `dir`, as a person's browser keeps it on disk: its one context.
+export const launchWithProfile = (dir, options = {}) =>
+    chromium.launchPersistentContext(dir, { executablePath: CHROMIUM, args: CHROMIUM_ARGS, ...options });
+
+const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+// The machine's network is closed: no background connections, no sandbox as root.
+const CHROMIUM_ARGS = [
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    // A name for the test server whose pages are no secure context (not https, not
+    // localhost): the browser keeps no files for them.
+    `--host-resolver-rules=MAP ${INSECURE_HOST} 127.0.0.1`,
+];
 
 // A page that remembers every error it logs, every uncaught exception, every failed request and
 // every breach of its Content-Security-Policy. In a context of its own, with the given options

@@ -4,8 +4,19 @@
 //
 // DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception and step runtime.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { before, test } from 'node:test';
-import { build, headerKey, leadingIncludes, precompile } from '../../site/toolchain/toolchain.mjs';
+import { fileURLToPath } from 'node:url';
+import {
+    build,
+    headerKey,
+    leadingIncludes,
+    precompile,
+    sharedIncludes,
+} from '../../site/toolchain/toolchain.mjs';
 import { loadToolchain } from './toolchain.mjs';
 
 const WARNINGS = ['-Wall', '-Wextra', '-Wpedantic', '-Wshadow'];
@@ -76,6 +87,16 @@ const buildOf = (source, standard, headers) =>
         headers,
     });
 
+// What a built program writes, run by its Node.js launcher.
+const RUN = fileURLToPath(new URL('../../tools/run-wasi.mjs', import.meta.url));
+function runWasm(wasm) {
+    const program = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'headers-')), 'program.wasm');
+    fs.writeFileSync(program, wasm);
+    const run = spawnSync(process.execPath, [RUN, program], { input: '', encoding: 'utf8', timeout: 60000 });
+    fs.rmSync(path.dirname(program), { recursive: true });
+    return JSON.stringify([run.status, run.stdout, run.stderr]);
+}
+
 // The headers given to a build, which count the ones it asked for.
 function headersOf(entries) {
     const map = new Map(entries);
@@ -99,6 +120,26 @@ for (const { name, standard, source } of cases) {
         assert.deepEqual(cached.diagnostics, plain.diagnostics);
         assert.equal(cached.ok, plain.ok);
         if (plain.ok) assert.deepEqual(cached.wasm, plain.wasm);
+    });
+}
+
+// A program opened for the first time is compiled with <iostream>'s header until its own is made.
+for (const { name, standard, source } of cases.filter((c) => sharedIncludes(leadingIncludes(c.source)))) {
+    test(`${name}, with the header of <iostream> alone`, async () => {
+        const plain = await buildOf(source, standard, null);
+        const includes = leadingIncludes(source);
+        const shared = sharedIncludes(includes);
+        assert.equal(shared, '#include <iostream>\n');
+        const key = headerKey(shared, { standard, warnings: WARNINGS });
+        const header = await precompile({ clang, includes: shared, standard, warnings: WARNINGS });
+        const headers = headersOf([[key, header]]);
+        const cached = await buildOf(source, standard, headers);
+        assert.deepEqual(headers.asked, [headerKey(includes, { standard, warnings: WARNINGS }), key]);
+        assert.deepEqual(cached.refused, []);
+        assert.equal(cached.log, plain.log);
+        assert.deepEqual(cached.diagnostics, plain.diagnostics);
+        assert.equal(cached.ok, plain.ok);
+        if (plain.ok) assert.equal(runWasm(cached.wasm), runWasm(plain.wasm));
     });
 }
 

@@ -1,0 +1,94 @@
+// A learner going from program to program, measured once in headless Chromium with a profile on
+// disk, as a browser keeps it (a script, not a test): in a page that has built for a while, the
+// time from Build (after a small change) and from Step to the program's first output; then on
+// the next programs' pages, reached as by the site's links, Step right after the page shows and
+// Edit and Build right after it, each on a program not opened before; and the first Build after a
+// reload.
+//
+//   DEMO_SITE=... DEMO_SOURCE=... DEMO_NODE_MODULES=... node web/benchmarks/second-page-benchmark.mjs
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import * as h from '../tests/browser/harness.mjs';
+import { edit, editing } from '../tests/browser/editing.mjs';
+
+const server = await h.serve();
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'profile-'));
+const context = await h.launchWithProfile(profile, { viewport: { width: 1600, height: 1000 } });
+const page = context.pages()[0] ?? (await context.newPage());
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
+const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+
+// Clicks `button` (after a small change to the first file, where the editor is open) and
+// resolves to the time from the click to the program's first output.
+let changes = 0;
+async function act(button) {
+    if (
+        await page.evaluate(() => window.demoEdit.editors && Object.keys(window.demoEdit.editors).length > 0)
+    ) {
+        changes += 1;
+        await page.evaluate((n) => {
+            const [editor] = Object.values(window.demoEdit.editors);
+            editor.replace(`${editor.text()}\n// change ${n}\n`);
+        }, changes);
+    }
+    const started = await page.evaluate(() => performance.now());
+    await page.click(button);
+    await page.waitForFunction((t) => window.demoConsole.record.firstOutputAt > t, started, {
+        timeout: 900000,
+    });
+    return page.evaluate((t) => window.demoConsole.record.firstOutputAt - t, started);
+}
+
+async function go(program) {
+    await page.goto(`${server.url}/${program}.html`);
+    await h.settle(page, 1);
+}
+
+// The page that has built for a while: its compiler loaded, readied and its headers made.
+await go('Gyok');
+await edit(page);
+await act('#build');
+await pause(40000);
+const warmBuild = [];
+const warmStep = [];
+for (let i = 0; i < 3; i++) warmBuild.push(await act('#build'));
+for (let i = 0; i < 3; i++) warmStep.push(await act('#step'));
+await page.click('#reset');
+
+const stepAtOnce = [];
+const buildAtOnce = [];
+const programs = ['word_guess', 'cofactor_demo', 'grade_demo', 'bisect', 'owning_array_demo', 'Romai'];
+for (const [i, program] of programs.entries()) {
+    await go(program);
+    if (i % 2 === 0) {
+        stepAtOnce.push(await act('#step'));
+    } else {
+        await edit(page);
+        buildAtOnce.push(await act('#build'));
+        await page.click('#reset');
+    }
+    await pause(5000);
+}
+await go('Gyok');
+await edit(page);
+await act('#build');
+await page.reload();
+await h.settle(page, 1);
+await editing(page);
+const reload = await act('#build');
+await page.click('#reset');
+await context.close();
+server.close();
+fs.rmSync(profile, { recursive: true });
+
+const row = (what, list, base) =>
+    `| ${what} | median ${seconds(median(list))} of ${list.length} (${list.map(seconds).join(', ')})${base ? `, ${(median(list) / median(base)).toFixed(1)}x` : ''} |`;
+console.log(`| What | Measured |
+| --- | --- |
+${row('Build after a small change, in a page that has built for a while', warmBuild)}
+${row('Step through, the same page', warmStep)}
+${row("Step through right after a new program's page shows", stepAtOnce, warmStep)}
+${row("Edit and Build right after a new program's page shows", buildAtOnce, warmBuild)}
+${row("Build right after a reload of an edited program's page", [reload], warmBuild)}`);
