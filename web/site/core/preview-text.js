@@ -1,22 +1,31 @@
 // What the preview of a program's first output (views/preview.js) can show without a terminal:
 // the console's renderer's text (render.js) as lines of coloured runs, as far as they look the
 // same as they will in the terminal.
+import { COLUMNS, ROWS } from './console-size.js';
 import { RED, SPECIAL, PLAIN } from './render.js';
 
-export const COLUMNS = 80;
-export const ROWS = 24;
 const TAB = 8;
 
 const COLOURS = { [RED]: 'red', [SPECIAL]: 'special', [PLAIN]: '' };
 
 // The lines that the renderer's text makes, each a list of runs { text, colour }, as far as
-// they can be shown without a terminal; `full` once the rest cannot.
+// they can be shown without a terminal of `columns` columns; `full` once the rest cannot.
 export class PreviewText {
-    constructor() {
+    constructor(columns = COLUMNS) {
         this.lines = [[]];
         this.colour = '';
         this.column = 0;
+        this.columns = columns;
+        this.widest = 0; // the most columns that a line has taken
         this.full = false;
+    }
+
+    // Takes the terminal's columns once they are known: false where a line already needs more,
+    // which the preview then cannot show as the terminal will (wrapped).
+    fit(columns) {
+        this.columns = columns;
+        if (this.widest > columns) this.full = true;
+        return !this.full;
     }
 
     // Adds the text of one write; false once the preview can show no more.
@@ -60,10 +69,10 @@ export class PreviewText {
         }
         const next =
             char === '\t'
-                ? Math.min(COLUMNS - 1, (Math.floor(this.column / TAB) + 1) * TAB)
+                ? Math.min(this.columns - 1, (Math.floor(this.column / TAB) + 1) * TAB)
                 : this.column + 1;
         // The terminal wraps a line that goes past its last column; this does not.
-        if (next > COLUMNS) {
+        if (next > this.columns) {
             this.full = true;
             return;
         }
@@ -72,5 +81,6 @@ export class PreviewText {
         if (run && run.colour === this.colour) run.text += char;
         else line.push({ text: char, colour: this.colour });
         this.column = next;
+        this.widest = Math.max(this.widest, next);
     }
 }

@@ -6,8 +6,10 @@
 import { Renderer, RED, PLAIN } from '../core/render.js';
 import { LineEditor } from '../core/line.js';
 import { describeEnd } from '../core/ends.js';
+import { COLUMNS, MIN_COLUMNS, ROWS } from '../core/console-size.js';
 import { RUN } from '../channels/run-channel.js';
 import { t } from '../texts/texts.js';
+import { FONT_FAMILY, FONT_SIZE, fittedColumns } from './console-fit.js';
 
 const NOTE = '\x1b[2;3m'; // the console's own notes: dim italics
 // How long the terminal waits for the preview of the first run's output, at most (ms).
@@ -187,22 +189,35 @@ class Session {
         Terminal.strings.promptLabel = t('console.terminal.input');
         Terminal.strings.tooMuchOutput = t('console.terminal.tooMuchOutput');
         const terminal = new Terminal({
-            cols: 80,
-            rows: 24,
+            cols: fittedColumns(this.screen),
+            rows: ROWS,
             scrollback: 5000,
             cursorBlink: true,
             screenReaderMode: this.screenReader,
-            fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-            fontSize: 15,
+            fontFamily: FONT_FAMILY,
+            fontSize: FONT_SIZE,
             theme: { background: '#1e1e1e', foreground: '#e8e8e8', red: '#ff6b6b', yellow: '#e5c07b' },
         });
         this.terminal = terminal;
         terminal.open(this.screen);
+        this.fitScreen();
+        addEventListener('resize', () => this.fitScreen());
         terminal.attachCustomKeyEventHandler((event) => keyForTerminal(terminal, event));
         terminal.onData((data) => this.typed(data));
         window.demoConsole.terminal = terminal;
         this.clearScreen();
         terminal.focus();
+    }
+
+    // The terminal's columns follow its box: 80 where there is room, as many as fit where there
+    // is not (a phone, a narrowed window); xterm wraps the lines again. Where the font's characters
+    // come out wider than measured, a column fewer.
+    fitScreen() {
+        const { terminal, screen } = this;
+        const columns = fittedColumns(screen);
+        if (columns !== terminal.cols) terminal.resize(columns, ROWS);
+        if (screen.scrollWidth > screen.clientWidth && terminal.cols > MIN_COLUMNS && columns < COLUMNS)
+            terminal.resize(terminal.cols - 1, ROWS);
     }
 
     // Whether xterm reads the output and the lines to a screen reader; kept for a terminal that

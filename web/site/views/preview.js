@@ -6,6 +6,7 @@
 // (render.js). Anything else (a carriage return or backspace, more lines or columns than the
 // screen has) ends the preview where it is, and the terminal shows all of it once it is there.
 import { exitCodeText } from '../core/exit-code.js';
+import { fittedColumns } from './console-fit.js';
 import { PreviewText } from '../core/preview-text.js';
 import { Renderer, RED } from '../core/render.js';
 import { RUN } from '../channels/run-channel.js';
@@ -19,10 +20,11 @@ function sayStatus(state, code) {
     return true;
 }
 
-// The preview's element in `screen`, which the terminal takes the place of.
-function previewElement(screen) {
+// The preview's element in `screen`, which the terminal takes the place of, `columns` wide.
+function previewElement(screen, columns) {
     const element = document.createElement('pre');
     element.className = 'preview';
+    element.style.width = `${columns}ch`;
     element.setAttribute('aria-hidden', 'true'); // the terminal says it to a screen reader
     screen.append(element);
     return element;
@@ -86,7 +88,13 @@ export function createPreview(worker, findScreen = () => document.getElementById
         if (removed || text.empty) return;
         const screen = findScreen();
         if (!screen) return; // the page's body is not read yet: at the next output
-        element ??= previewElement(screen);
+        if (!element) {
+            // The terminal's columns, known now that the screen is laid out: a line already
+            // wider than them is the terminal's to wrap.
+            const columns = fittedColumns(screen);
+            if (!text.fit(columns)) return stop();
+            element = previewElement(screen, columns);
+        }
         showLines(element, text.lines);
         if (preview.shownAt === null) {
             preview.shownAt = performance.now();
@@ -100,8 +108,11 @@ export function createPreview(worker, findScreen = () => document.getElementById
         if (data?.type !== RUN.output || !renderers[data.fd]) return;
         const more = text.add(renderers[data.fd].write(data.bytes));
         show();
-        if (more) return;
-        // The rest needs the terminal: it is made now, even if nothing shows here.
+        if (!more) stop();
+    }
+
+    // The rest needs the terminal: it is made now, even if nothing shows here.
+    function stop() {
         worker.removeEventListener('message', received);
         settle();
     }

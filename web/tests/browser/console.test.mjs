@@ -333,7 +333,23 @@ test('a program that writes without end: the page stays responsive, its memory b
     await page.close();
 });
 
-test('on a phone the console scrolls sideways to its 80 columns, and a tap then typed keys reach the program', async () => {
+// The terminal's columns, whether its box scrolls sideways, and its lines that wrap.
+const terminalFit = (page) =>
+    page.evaluate(() => {
+        const { terminal } = window.demoConsole;
+        const screen = document.getElementById('screen');
+        const buffer = terminal.buffer.active;
+        let wrapped = 0;
+        for (let y = 0; y < buffer.length; y++) if (buffer.getLine(y).isWrapped) wrapped += 1;
+        return {
+            cols: terminal.cols,
+            scrolls: screen.scrollWidth > screen.clientWidth,
+            pageWidth: document.documentElement.scrollWidth,
+            wrapped,
+        };
+    });
+
+test('on a phone the console has the columns that fit and wraps longer lines, and a tap then typed keys reach the program', async () => {
     const context = await session.browser.newContext({
         viewport: { width: 390, height: 844 },
         isMobile: true,
@@ -346,15 +362,11 @@ test('on a phone the console scrolls sideways to its 80 columns, and a tap then 
     assert.equal(await h.settle(page, 1), 'waiting');
     const screen = page.locator('#screen');
     await screen.scrollIntoViewIfNeeded();
-    // About 38 of the 80 columns show; the rest is a sideways scroll away, the last one included.
-    const box = await screen.evaluate((el) => ({ client: el.clientWidth, scroll: el.scrollWidth }));
-    const cell = await page.evaluate(() => {
-        const rows = document.querySelector('.xterm-rows');
-        return rows.getBoundingClientRect().width / 80;
-    });
-    assert.ok(box.scroll > box.client, 'the console scrolls sideways');
-    assert.ok(box.client / cell > 30 && box.client / cell < 45, `${box.client / cell} columns show`);
-    assert.ok(box.scroll >= 80 * cell, 'all 80 columns can be scrolled to');
+    // About 37 columns at the terminal's 15 px, and nothing to scroll to.
+    const fit = await terminalFit(page);
+    assert.ok(fit.cols > 30 && fit.cols < 45, `${fit.cols} columns`);
+    assert.equal(fit.scrolls, false, 'the console does not scroll sideways');
+    assert.ok(fit.pageWidth <= 390, `the page is ${fit.pageWidth} px wide`);
     await screen.tap();
     await page.keyboard.type('3+4');
     await page.keyboard.press('Enter');
@@ -365,8 +377,21 @@ test('on a phone the console scrolls sideways to its 80 columns, and a tap then 
     assert.equal(await h.settle(page, 3), 'ended');
     const oracle = await h.runNode('calc_if_demo', '3+4\ny\n');
     assert.equal(bytes((await h.record(page)).out), oracle.out.toString('latin1'));
-    await screen.evaluate((el) => (el.scrollLeft = el.scrollWidth));
     await h.shot(page, 'console-phone');
+
+    // word_guess writes lines of 38 and 44 characters: wrapped here, as a terminal wraps them,
+    // and joined again (but the cursor's own) once the screen is wide.
+    await page.goto(`${session.server.url}/word_guess.html`);
+    assert.equal(await h.settle(page, 1), 'waiting');
+    const narrow = await terminalFit(page);
+    assert.ok(narrow.wrapped > 0, 'a line wraps');
+    assert.equal(narrow.scrolls, false);
+    await h.shot(page, 'console-phone-wrapped');
+    await page.setViewportSize({ width: 1600, height: 1000 });
+    await page.waitForFunction(() => window.demoConsole.terminal.cols === 80);
+    const wide = await terminalFit(page);
+    assert.equal(wide.scrolls, false);
+    assert.ok(wide.wrapped < narrow.wrapped, JSON.stringify({ narrow, wide }));
     assert.deepEqual(page.problems, []);
     await context.close();
 });

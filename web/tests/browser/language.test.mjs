@@ -163,11 +163,13 @@ test('sizes in the language’s own form, and the Hungarian view at phone size',
     const size = `${(total / 1e6).toFixed(1).replace('.', ',')} MB`;
     assert.ok((await page.textContent('#edit-note')).includes(size), size);
     await assertNoEnglish(page);
-    // Nothing wider than the screen but the console, which scrolls sideways to its 80 columns.
+    // Nothing wider than the screen, the console included; the editor scrolls its own lines.
     const wide = await page.evaluate(() =>
         [...document.querySelectorAll('body *')]
             .filter(
-                (e) => !e.closest('.screen, .cm-editor') && e.getBoundingClientRect().right > innerWidth + 1,
+                (e) =>
+                    !e.closest('.cm-editor, .xterm-helpers, .xterm-accessibility') &&
+                    e.getBoundingClientRect().right > innerWidth + 1,
             )
             .map((e) => e.tagName + (e.id ? `#${e.id}` : '')),
     );

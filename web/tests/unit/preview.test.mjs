@@ -3,7 +3,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { Renderer, RED } from '../../site/core/render.js';
-import { COLUMNS, ROWS, PreviewText } from '../../site/core/preview-text.js';
+import { COLUMNS, MIN_COLUMNS, ROWS, columnsFor } from '../../site/core/console-size.js';
+import { PreviewText } from '../../site/core/preview-text.js';
 
 const bytes = (text) => new TextEncoder().encode(text);
 
@@ -77,4 +78,27 @@ test('what needs a terminal ends the preview, and what came before stays', () =>
             what,
         );
     }
+});
+
+test('on a narrow screen the preview holds the columns that the terminal will have', () => {
+    // A phone's box of 342 px in a font of 9 px a character: 38 columns; a wide one, 80.
+    assert.equal(columnsFor(342, 9), 38);
+    assert.equal(columnsFor(1400, 9), COLUMNS);
+    assert.equal(columnsFor(100, 9), MIN_COLUMNS);
+    assert.equal(columnsFor(0, 9), COLUMNS); // a box not laid out yet
+    const cases = [
+        // What came before the columns were known, and fits them: shown.
+        ['a prompt that fits', 'x'.repeat(38), 38, true],
+        // A line wider than the screen, which the terminal wraps: left to it.
+        ['a line that the terminal wraps', 'x'.repeat(39), 38, false],
+    ];
+    for (const [what, written, columns, fits] of cases) {
+        const text = new PreviewText();
+        text.add(written);
+        assert.equal(text.fit(columns), fits, what);
+        assert.equal(text.add('more'), fits && written.length + 4 <= columns, what);
+    }
+    const narrow = new PreviewText(38);
+    assert.equal(narrow.add('x\t'.repeat(5)), true);
+    assert.equal(narrow.add('y'.repeat(29)), false, 'past the 38th column');
 });
