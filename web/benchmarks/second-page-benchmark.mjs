@@ -50,11 +50,17 @@ async function go(program) {
 await go('Gyok');
 await edit(page);
 await act('#build');
+await act('#step');
 await pause(40000);
+// Each a few seconds after the one before, as a learner reads its output first.
 const warmBuild = [];
 const warmStep = [];
-for (let i = 0; i < 3; i++) warmBuild.push(await act('#build'));
-for (let i = 0; i < 3; i++) warmStep.push(await act('#step'));
+for (let i = 0; i < 3; i++) {
+    warmBuild.push(await act('#build'));
+    await pause(3000);
+    warmStep.push(await act('#step'));
+    await pause(3000);
+}
 await page.click('#reset');
 
 const stepAtOnce = [];

@@ -1,6 +1,7 @@
 // The page's one way to the in-page compiler. Its worker starts with the first build (or the
 // compiler's readying) and serves the builds after, until Cancel, a worker that cannot start or
-// a build that the compiler failed on retires it: the next build starts a fresh one. Each build
+// a build that the compiler failed on retires it: the next build starts a fresh one of the
+// page's own. Each build
 // is a promise of its own answer, matched by id, whatever order the answers come in. A build
 // rejects when the compiler cannot give its answer at all: the build was cancelled, the worker
 // could not start, or the compiler failed on it.
@@ -24,7 +25,8 @@ function createBuilds() {
         busy: (which) => [...pending.values()].some((build) => build.worker === which),
         workers: () => [...pending.values()].map((build) => build.worker),
         // Settles the build that an answer is for; false if it is no longer waiting. A build
-        // resolves to { ok, wasm, diagnostics, log, ms, headersRefused, outOfMemory, notKept }, ok
+        // resolves to { ok, wasm, diagnostics, log, ms, answered, headersRefused, outOfMemory,
+        // notKept }: answered, how many builds the compiler had answered before this one; ok
         // false when the program has errors, headersRefused when the compiler refused a kept
         // header (the build went on without it), outOfMemory when the compiler ran out of memory
         // and the build was made again with nothing kept; notKept, why the browser keeps nothing
@@ -35,13 +37,15 @@ function createBuilds() {
             const build = pending.get(data.id);
             pending.delete(data.id);
             if (type === BUILT) {
-                const { ok, wasm, diagnostics, log, ms, headersRefused, outOfMemory, notKept } = data;
+                const { ok, wasm, diagnostics, log, ms, headersRefused, outOfMemory, notKept, answered } =
+                    data;
                 build.resolve({
                     ok,
                     wasm,
                     diagnostics,
                     log,
                     ms,
+                    answered,
                     headersRefused: Boolean(headersRefused),
                     outOfMemory: Boolean(outOfMemory),
                     notKept: notKept ?? null,
@@ -74,21 +78,50 @@ function startWorker(makeWorker, answered, failed) {
     return started;
 }
 
-// makeWorker() makes the compiler's worker (a module worker of `url` unless given);
+// The compiler that the site's pages share, where the browser has shared workers: one worker for
+// all of them, which outlives a page while the next one opens (Chromium keeps it so, asked for an
+// extended lifetime; elsewhere it ends with the last page), so that a page reached by the site's
+// links, Back or a reload finds the compiler loaded and warm. A page cannot end it: leaving it
+// only closes this page's port. Null where the browser has no shared workers.
+function sharedCompiler(url) {
+    if (typeof SharedWorker !== 'function') return null;
+    const shared = new SharedWorker(url, { type: 'module', name: 'compiler', extendedLifetime: true });
+    const { port } = shared;
+    port.start();
+    const failure = new EventTarget();
+    shared.addEventListener('error', (event) => failure.dispatchEvent(new ErrorEvent('error', event)));
+    // The port closes where the worker ended (its process gone, say).
+    port.addEventListener('close', () => failure.dispatchEvent(new ErrorEvent('error', {})));
+    return {
+        postMessage: (message, transfer) => port.postMessage(message, transfer),
+        addEventListener: (type, listener) =>
+            (type === 'error' ? failure : port).addEventListener(type, listener),
+        terminate: () => port.close(),
+    };
+}
+
+// makeWorker() makes a worker of the compiler for this page alone (a module worker of `url` unless
+// given), makeShared() the one that the site's pages share, or null (sharedCompiler unless given).
+// Builds go to the shared one until it is cancelled or fails, then to workers of the page's own.
 // onProgress({ loaded, total, fromCache }) tells of the compiler's download, onLoaded() of its end.
 export function createCompilerClient({
     url,
     makeWorker = () => new Worker(url, { type: 'module' }),
+    makeShared = () => sharedCompiler(url),
     onProgress = () => {},
     onLoaded = () => {},
 }) {
     let worker = null; // the worker that new builds go to
+    let shareable = true; // whether the next worker may be the shared one
     let lastId = 0;
     const builds = createBuilds();
 
-    // A worker that is given no more builds ends once it has answered those it has.
+    // A worker that is given no more builds ends once it has answered those it has. A shared
+    // compiler that is given up goes on with what it has (other pages' builds, or one that was
+    // cancelled); this page's builds go to a worker of its own from then on.
     function retire(which) {
         if (worker === which) worker = null;
+        if (which.shared) shareable = false;
         if (!builds.busy(which)) which.terminate();
     }
 
@@ -110,9 +143,19 @@ export function createCompilerClient({
     }
 
     // The worker that new builds go to, started where there is none.
-    const current = () => (worker ??= startWorker(makeWorker, answered, failed));
+    function current() {
+        if (worker) return worker;
+        const shared = shareable ? makeShared() : null;
+        if (shared) shared.shared = true;
+        worker = startWorker(shared ? () => shared : makeWorker, answered, failed);
+        return worker;
+    }
 
     return {
+        // The worker that builds go to: 'shared', 'own' (the page's), or null before the first.
+        get kind() {
+            return worker ? (worker.shared ? 'shared' : 'own') : null;
+        },
         // files: name -> text; settings: the program's { sources, standard, warnings };
         // options: { makeHeaders, debug } (see buildMessage). Resolves to the build's answer
         // (see settle above).
@@ -133,6 +176,7 @@ export function createCompilerClient({
         // Ends the compiler's work: every build not yet answered rejects with `reason`.
         cancel(reason = t('compiler.cancelled')) {
             const workers = new Set([worker, ...builds.workers()]);
+            if ([...workers].some((which) => which?.shared)) shareable = false;
             worker = null;
             builds.reject(null, reason);
             for (const which of workers) which?.terminate();

@@ -149,10 +149,11 @@ export function keepingDriverCommands({ runClang, runLLVM }, limit = 64) {
 // ---- Precompiled headers ---------------------------------------------------------------------
 // Nearly all of a build's time goes to parsing the library's headers. A source that begins with
 // #include <...> lines (blank lines and // comments aside) is compiled with a precompiled header
-// of exactly those lines, in that order: the same declarations are in view before the source's
-// first line of code as without it, and the source's own #include lines then find each header
-// already included. A source sees nothing that its own lines do not include, its messages are
-// the same, and so is the object. A source that begins with anything else is compiled as it is.
+// of those lines (or of <iostream> among them: see headerIncludes): the declarations in view
+// before the source's first line of code are those of its own lines, and its own #include lines
+// then find each header already included. A source sees nothing that its own lines do not
+// include, and its messages are the same. A source that begins with anything else is compiled as
+// it is.
 
 const HEADER_DIR = 'precompiled';
 const HEADER = `${HEADER_DIR}/includes.h`;
@@ -170,18 +171,18 @@ export function leadingIncludes(text) {
     return includes.map((line) => line + '\n').join('');
 }
 
-// The header that a source's leading #include lines share with most others: <iostream>'s, which
-// is nearly all of the parsing in every program that writes to the console. A source with more
-// lines than that one is compiled with it where the header of all its lines is not at hand yet
-// (a program opened for the first time): the library's headers may be included in any order to
-// the same effect, and the source's own lines include the rest after it. So it sees no more than
-// its own lines include, with the same messages. The lines of that shared header, or '' where the
-// source's lines have no such part.
+// The lines of the header that a source with leading `includes` is compiled with. Most programs
+// write to the console, and libc++'s <iostream> includes nearly all of the library that they use:
+// parsing it is nearly all of their compile. So a source whose lines include it is compiled with
+// the header of <iostream> alone, shared by all of them (measured under Node.js, it compiles a
+// program with four or five more #include lines as quickly as a header of all of its lines
+// would), and its other lines are parsed as they come; any other source with the header of all
+// its lines. The library's headers may be included in any order to the same effect, and the
+// source includes <iostream> itself: it sees no more than its own lines give it, with the same
+// messages.
 const SHARED_INCLUDE = '#include <iostream>\n';
-export function sharedIncludes(includes) {
-    const lines = includes.split(/(?<=\n)/);
-    return lines.length > 1 && lines.includes(SHARED_INCLUDE) ? SHARED_INCLUDE : '';
-}
+export const headerIncludes = (includes) =>
+    includes.split(/(?<=\n)/).includes(SHARED_INCLUDE) ? SHARED_INCLUDE : includes;
 
 // The header also holds the library's templates that its own lines instantiate, which a source
 // would otherwise instantiate again on every compile (it halves the compile of a small program).
@@ -292,11 +293,9 @@ export async function build({
         if (made) {
             chunks.push(...made.log);
         } else {
-            const {
-                key: headerKeyed,
-                lines,
-                header,
-            } = headerFor(headers, includes, { standard, warnings, debug, optimize });
+            const lines = includes && headerIncludes(includes);
+            const headerKeyed = lines && headerKey(lines, { standard, warnings, debug, optimize });
+            const header = headerKeyed && headers?.get(headerKeyed);
             const compiled = await compileSource(run, tree, { flags, source, includes: lines, header });
             if (compiled.refused) refused.push(headerKeyed);
             made = compiled.made;
@@ -316,18 +315,6 @@ export async function build({
     const log = new TextDecoder().decode(concatBytes(chunks));
     const diagnostics = parseDiagnostics(log, { files: Object.keys(files), objects });
     return { ok: wasm !== null, wasm, diagnostics, log, includes: includesOf, refused };
-}
-
-// The precompiled header among `headers` to compile a source with leading `includes` with: the
-// one of all its lines, or else the shared one (see sharedIncludes); { key, lines, header }, with
-// no header where neither is at hand.
-function headerFor(headers, includes, settings) {
-    for (const lines of includes ? [includes, sharedIncludes(includes)] : []) {
-        const key = lines && headerKey(lines, settings);
-        const header = key && headers?.get(key);
-        if (header) return { key, lines, header };
-    }
-    return { key: null, lines: includes, header: null };
 }
 
 // Runs one tool of `clang` over `tree`, its messages added to `chunks` (the build's log): { out,

@@ -136,6 +136,7 @@ function endBuild(ed, purpose, result) {
         diagnostics: result.diagnostics ?? [],
         ms: result.ms,
         waited: result.waited,
+        answered: result.answered,
     };
 }
 

@@ -187,6 +187,7 @@ function setTestHooks(ed) {
     window.demoEdit = {
         builds: 0,
         last: null,
+        compiler: () => ed.client.kind,
         // Builds another program of the collection, unchanged, with its own settings; resolves
         // to the compiler's answer, as the worker gave it, and the program's main dialogue. No
         // header is made for another program's lines: this page will not build it again.

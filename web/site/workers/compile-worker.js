@@ -1,7 +1,8 @@
-// Builds an edited program in a worker of its own, so that the page stays responsive; the page
-// cancels a build by ending this worker. The compiler's files come from the site, gzip-
-// compressed; they are kept, compressed, in a cache named after the compiler's version, so that
-// a second visit or a second program fetches none of them again.
+// Builds an edited program in a worker, so that the page stays responsive: the one that the
+// site's pages share, or one of a page's own, which the page cancels a build by ending. The
+// compiler's files come from the site, gzip-compressed; they are kept, compressed, in a cache
+// named after the compiler's version, so that a second visit or a second program fetches none of
+// them again.
 //
 // After a build, while the learner reads its output, the worker makes the precompiled header of
 // each source's leading #include lines (see toolchain.mjs) and keeps it in the same cache: the
@@ -12,9 +13,9 @@ import {
     createBuildCache,
     headerKey,
     keepingDriverCommands,
+    headerIncludes,
     leadingIncludes,
     precompile,
-    sharedIncludes,
 } from '../toolchain/toolchain.mjs';
 import { BUILD, BUILT, FAILED, LOADED, PREPARE, PROGRESS, filesOf } from '../channels/compiler-messages.js';
 import { createWork } from './compile-queue.js';
@@ -39,7 +40,7 @@ const headers = new Map();
 // The compiler runs one thing at a time: builds, the making of headers between them, and the
 // readying builds, which give way to the page's.
 const work = createWork();
-const { queued } = work;
+const { queued, inBackground } = work;
 
 // The compiler's bundle fetches each of its files by name: it gets them from here instead,
 // with the bytes decompressed, while the page sees the compressed bytes counted.
@@ -85,19 +86,20 @@ function serveCompressed(list, cache, progress) {
     };
 }
 
-// quiet: for PREPARE, which the page does not show.
-async function load(quiet) {
+// `page`: the port of the page whose build loads the compiler, which shows the download; null
+// for PREPARE, which no page shows.
+async function load(page) {
     const list = await (await fetch(new URL('files.json', CLANG))).json();
     const name = `${CACHE_PREFIX}${list.version}`;
     // No cache where the browser refuses one (a page that is not https or localhost).
     const cache = self.caches
         ? await self.caches.open(name).catch((error) => (refusedBy(error), null))
         : (refusedBy(''), null);
-    serveCompressed(list, cache, (p) => quiet || postMessage({ type: PROGRESS, ...p }));
+    serveCompressed(list, cache, (p) => page?.postMessage({ type: PROGRESS, ...p }));
     const [compiler, runtime] = await Promise.all([import(new URL('bundle.js', CLANG).href), loadRuntime()]);
     // With no arguments, the compiler fetches its files and runs nothing.
     await compiler.runClang(null, {}, { fetchProgress: () => {} });
-    if (!quiet) postMessage({ type: LOADED });
+    page?.postMessage({ type: LOADED });
     if (cache) forgetOthers(name, cache).catch(() => {}); // what is left is tried at the next load
     return { runClang: keepingDriverCommands(compiler), runtime, cache };
 }
@@ -141,7 +143,7 @@ async function restoreHeaders(cache, keys) {
 // that refuses them (full, say) leaves them to this page.
 function makeHeaders(runClang, cache, keyed) {
     const made = keyed.map(([key, includes, settings]) =>
-        queued(async () => {
+        inBackground(async () => {
             if (headers.has(key)) return;
             const header = await precompile({ clang: runClang, includes, ...settings });
             if (!header) return;
@@ -182,21 +184,19 @@ function programOf(data) {
     return { files: filesOf(data), sources, standard, warnings, debug, optimize };
 }
 
-// Builds the program of a BUILD or PREPARE message, with the headers at hand; then, in the
-// background, makes the headers that its sources had none of.
-async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
+// Builds the program of a BUILD or PREPARE message, with the headers at hand, in `lane` (queued
+// for a page's build, inBackground for the readying); then, in the background, makes the headers
+// that its sources had none of.
+async function buildAndKeepHeaders({ runClang, runtime, cache }, data, lane = queued) {
     const program = programOf(data);
     const { standard, warnings, debug, optimize } = program;
     const settings = { standard, warnings, debug, optimize };
-    // The shared header first: a program opened for the first time is compiled with it until its
-    // own is made (see sharedIncludes), and the next new program finds it at once.
     const keyed = program.sources
         .map((source) => leadingIncludes(program.files[source]))
         .filter(Boolean)
-        .flatMap((includes) => [sharedIncludes(includes), includes])
-        .filter(Boolean)
+        .map((includes) => headerIncludes(includes))
         .map((includes) => [headerKey(includes, settings), includes, settings]);
-    const result = await queued(async () => {
+    const result = await lane(async () => {
         await restoreHeaders(
             cache,
             keyed.map(([key]) => key),
@@ -204,7 +204,7 @@ async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
         return build({ clang: runClang, runtime, ...program, cache: buildCache, headers });
     });
     // Background work: a failure here shows, if it lasts, in the next build.
-    queued(() => dropHeaders(cache, result.refused)).catch(() => {});
+    inBackground(() => dropHeaders(cache, result.refused)).catch(() => {});
     if (data.makeHeaders !== false) makeHeaders(runClang, cache, keyed).catch(() => {});
     return result;
 }
@@ -215,12 +215,16 @@ async function buildAndKeepHeaders({ runClang, runtime, cache }, data) {
 // build, a second page's first build took 1.6 times as long as a build in a page that had built
 // for a while; after four, as long), unless the page asks for a build meanwhile: a first Build
 // then runs nearly as fast as the later ones, and never waits for more than the readying build
-// under way.
+// under way. A compiler that has run them (a shared one, readied by an earlier page) runs no more.
 const WARM_UP_BUILDS = 4;
+let warmUps = 0;
 async function warmUp(compiler, data) {
-    await buildAndKeepHeaders(compiler, data);
+    await buildAndKeepHeaders(compiler, data, inBackground);
     const { runClang, runtime } = compiler;
-    await work.again(WARM_UP_BUILDS, () => build({ clang: runClang, runtime, ...programOf(data), headers }));
+    await work.again(WARM_UP_BUILDS - warmUps, async () => {
+        await build({ clang: runClang, runtime, ...programOf(data), headers });
+        warmUps += 1;
+    });
 }
 
 // Whether a build failed because the compiler could not have the memory it asked for: the
@@ -240,20 +244,31 @@ async function buildFallingBack(compiler, data) {
     }
 }
 
-self.onmessage = async ({ data }) => {
-    if (data.type === PREPARE) {
-        loading ??= load(true);
-        // Nothing to answer: a build that follows finds the compiler, or the same failure.
-        loading.then((compiler) => warmUp(compiler, data)).catch(() => {});
-        return;
-    }
-    if (data.type === BUILD) await work.asked(() => answer(data));
-};
+// Each page's messages come through a port of its own: this worker's own for the one page of a
+// dedicated worker, one per connection for a shared one, which serves every page of the site
+// that is open (see compiler-client.js), one thing at a time.
+function serve(page) {
+    page.onmessage = async ({ data }) => {
+        if (data.type === PREPARE) {
+            loading ??= load(null);
+            // Nothing to answer: a build that follows finds the compiler, or the same failure.
+            loading.then((compiler) => warmUp(compiler, data)).catch(() => {});
+            return;
+        }
+        if (data.type === BUILD) await work.asked(() => answer(page, data));
+    };
+}
+if ('onconnect' in self) self.onconnect = (event) => serve(event.ports[0]);
+else serve(self);
 
-// Builds what a BUILD message asks for, and answers it.
-async function answer(data) {
+// How many builds this compiler has answered, every page's counted: a shared compiler that a page
+// finds has answered the pages' before it.
+let answered = 0;
+
+// Builds what a BUILD message of `page` asks for, and answers it.
+async function answer(page, data) {
     try {
-        loading ??= load(false);
+        loading ??= load(page);
         const compiler = await loading;
         const started = performance.now();
         const result = await buildFallingBack(compiler, data);
@@ -267,11 +282,12 @@ async function answer(data) {
             log: result.log,
             ms: performance.now() - started,
             headersRefused: result.refused.length > 0,
+            answered: answered++,
             outOfMemory: result.outOfMemory,
             notKept,
         };
-        postMessage(message, wasm ? [wasm.buffer] : []);
+        page.postMessage(message, wasm ? [wasm.buffer] : []);
     } catch (error) {
-        postMessage({ type: FAILED, id: data.id, reason: String(error?.message || error) });
+        page.postMessage({ type: FAILED, id: data.id, reason: String(error?.message || error) });
     }
 }

@@ -22,6 +22,9 @@ const view = (program, options) => openView(session, program, options);
 
 const compilerFiles = (requests) =>
     requests.filter((p) => p.includes('/compiler/clang/') && p.endsWith('.gz'));
+// The compiler's files that the site's server has sent since `from` (a count of its requests):
+// the compiler runs in a worker that the site's pages share, whose requests no page sees.
+const compilerFilesSince = (from) => compilerFiles(session.server.requests.slice(from));
 
 test('the editor and the compiler load only on Edit; the compiler once, for every program', async () => {
     const page = await view('Gyok');
@@ -48,12 +51,13 @@ test('the editor and the compiler load only on Edit; the compiler once, for ever
     // An edit of a string literal shows in the console.
     const source = await text(page, 'Gyok.cpp');
     await replace(page, 'Gyok.cpp', source.replace('"Gyokvonas"', '"Gyokvonas, atirva"'));
+    const served = session.server.requests.length;
     const clicked = Date.now();
     const built = await build(page);
     const wait = Date.now() - clicked;
     assert.equal(built.ok, true);
     assert.deepEqual(built.diagnostics, []);
-    assert.ok(compilerFiles(page.requests).length > 0, 'the first build fetched the compiler');
+    assert.ok(compilerFilesSince(served).length > 0, 'the first build fetched the compiler');
     // The time said is the wait from the click, the compiler's download and start included.
     assert.ok(built.ms < built.waited && built.waited <= wait, JSON.stringify({ ...built, wait }));
     const said = /Built in ([\d.]+) s/.exec(await page.textContent('#edit-status'));
@@ -67,21 +71,21 @@ test('the editor and the compiler load only on Edit; the compiler once, for ever
     await page.close();
 
     // A second program, and a second visit, fetch none of the compiler's files again.
+    const servedBefore = session.server.requests.length;
     const second = await view('Romai');
     await edit(second);
     assert.match(await second.textContent('#edit-note'), /needs no download/);
     assert.equal((await build(second)).ok, true);
-    assert.deepEqual(compilerFiles(second.requests), []);
+    assert.deepEqual(compilerFilesSince(servedBefore), []);
     assert.deepEqual(second.problems, []);
     await second.close();
 });
 
-test('where the browser keeps the compiler, a view readies it for Step at once, downloading nothing', async () => {
+test('where the browser keeps the compiler, a view readies it for Step at once, and the next page finds it', async () => {
+    const served = session.server.requests.length;
     const page = await view('cofactor_demo');
-    // The compiler's worker starts by itself, before anything is clicked.
-    await page.waitForFunction(() =>
-        performance.getEntriesByType('resource').some((e) => e.name.endsWith('/compile-worker.js')),
-    );
+    // The compiler that the site's pages share starts by itself, before anything is clicked.
+    await page.waitForFunction(() => window.demoEdit.compiler() === 'shared');
     assert.equal(
         await page.evaluate(() => document.querySelector('main.program').dataset.editing),
         undefined,
@@ -92,13 +96,24 @@ test('where the browser keeps the compiler, a view readies it for Step at once, 
         await page.textContent('#edit-status'),
         /Built in [\d.]+ s: the program runs in the console/,
     );
-    assert.deepEqual(compilerFiles(page.requests), [], 'nothing of the compiler downloaded again');
+    // The next program's page, and a reload of it: the same compiler, which has built before.
+    for (const next of [() => page.goto(`${session.server.url}/Romai.html`), () => page.reload()]) {
+        await next();
+        await h.settle(page, 1);
+        if (!(await page.evaluate(() => document.querySelector('main.program').dataset.editing)))
+            await edit(page);
+        const built = await build(page);
+        assert.equal(built.ok, true);
+        assert.ok(built.answered > 0, JSON.stringify(built));
+    }
+    assert.deepEqual(compilerFilesSince(served), [], 'nothing of the compiler downloaded again');
     assert.deepEqual(page.problems, []);
     await page.close();
 });
 
 test('once the compiler loads, the browser keeps no other version of it and no header made with other flags', async () => {
-    const page = await view('Romai');
+    // A browser of its own, whose compiler is not loaded yet.
+    const page = await view('Romai', { owner: session.browser });
     const { version } = await page.evaluate(() =>
         fetch('assets/compiler/clang/files.json').then((r) => r.json()),
     );
@@ -282,7 +297,10 @@ test('endless recursion and a huge new end with a report; an endless loop stops 
 });
 
 test('a build that runs out of memory is made again with nothing kept, and says so in one sentence', async () => {
-    const page = await view('Gyok');
+    // A browser without shared workers, whose page has a compiler of its own that the test reaches.
+    const context = await session.browser.newContext();
+    await context.addInitScript(() => delete window.SharedWorker);
+    const page = await view('Gyok', { owner: context });
     await edit(page);
     const source = await text(page, 'Gyok.cpp');
     // Two builds first: the compiler loaded, and the header of the program's lines made.
@@ -311,7 +329,7 @@ test('a build that runs out of memory is made again with nothing kept, and says 
     assert.equal((await h.screen(page))[0], 'Gyokvonas, ujra');
     await page.click('#reset');
     assert.deepEqual(page.problems, []);
-    await page.close();
+    await context.close();
 });
 
 test('an edit survives a reload; Reset restores the original and can be undone', async () => {
@@ -447,7 +465,7 @@ test('a shared link opens as an unsaved draft, not built until asked; a damaged 
     assert.ok((await text(shared, 'Romai.cpp')).startsWith('// a megosztott\n'));
     await shared.waitForTimeout(1000);
     assert.equal(await shared.evaluate(() => window.demoEdit.builds), 0, 'not built');
-    assert.ok(!shared.requests.some((p) => p.endsWith('compile-worker.js')), 'no compiler started');
+    assert.equal(await shared.evaluate(() => window.demoEdit.compiler()), null, 'no compiler started');
     const own = JSON.parse(await shared.evaluate(() => localStorage.getItem('demo-edit:Romai')));
     assert.ok(own.files['Romai.cpp'].startsWith('// a sajat\n'), 'the saved edit is kept apart');
     await shared.click('#discard-draft');

@@ -38,10 +38,13 @@ const TYPES = {
     '.png': 'image/png',
 };
 
-// `extra` answers some more paths, not in the site: path -> { body, type }.
+// `extra` answers some more paths, not in the site: path -> { body, type }. Its `requests` are the
+// paths asked for, by every page and worker (a shared worker's included, which no page sees).
 export function serve(root = SITE, extra = {}) {
+    const requests = [];
     const server = http.createServer((request, response) => {
         const url = new URL(request.url, 'http://localhost');
+        requests.push(url.pathname);
         if (Object.hasOwn(extra, url.pathname)) {
             const { body, type } = extra[url.pathname];
             response.writeHead(200, { 'Content-Type': type }).end(body);
@@ -63,7 +66,11 @@ export function serve(root = SITE, extra = {}) {
     });
     return new Promise((resolve) => {
         server.listen(0, '127.0.0.1', () => {
-            resolve({ url: `http://127.0.0.1:${server.address().port}`, close: () => server.close() });
+            resolve({
+                url: `http://127.0.0.1:${server.address().port}`,
+                requests,
+                close: () => server.close(),
+            });
         });
     });
 }

@@ -1,21 +1,17 @@
 // Precompiled headers in the in-page toolchain: a source built with the header of its leading
-// #include lines gives the same object, the same messages and the same refusals as without it,
-// a forgotten #include included; a damaged header is refused and the source built without it.
+// #include lines (or of <iostream> alone, among more of them) gives the same object, the same
+// messages and the same refusals as without it, a forgotten #include included; a damaged header
+// is refused and the source built without it.
 //
 // DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception and step runtime.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import { before, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import {
     build,
+    headerIncludes,
     headerKey,
     leadingIncludes,
     precompile,
-    sharedIncludes,
 } from '../../site/toolchain/toolchain.mjs';
 import { loadToolchain } from './toolchain.mjs';
 
@@ -87,16 +83,6 @@ const buildOf = (source, standard, headers) =>
         headers,
     });
 
-// What a built program writes, run by its Node.js launcher.
-const RUN = fileURLToPath(new URL('../../tools/run-wasi.mjs', import.meta.url));
-function runWasm(wasm) {
-    const program = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'headers-')), 'program.wasm');
-    fs.writeFileSync(program, wasm);
-    const run = spawnSync(process.execPath, [RUN, program], { input: '', encoding: 'utf8', timeout: 60000 });
-    fs.rmSync(path.dirname(program), { recursive: true });
-    return JSON.stringify([run.status, run.stdout, run.stderr]);
-}
-
 // The headers given to a build, which count the ones it asked for.
 function headersOf(entries) {
     const map = new Map(entries);
@@ -107,8 +93,8 @@ function headersOf(entries) {
 for (const { name, standard, source } of cases) {
     test(name, async () => {
         const plain = await buildOf(source, standard, null);
-        const includes = leadingIncludes(source);
-        assert.equal(plain.includes['main.cpp'], includes);
+        assert.equal(plain.includes['main.cpp'], leadingIncludes(source));
+        const includes = headerIncludes(leadingIncludes(source));
         const key = headerKey(includes, { standard, warnings: WARNINGS });
         const header = await precompile({ clang, includes, standard, warnings: WARNINGS });
         assert.ok(header?.length > 0);
@@ -123,29 +109,9 @@ for (const { name, standard, source } of cases) {
     });
 }
 
-// A program opened for the first time is compiled with <iostream>'s header until its own is made.
-for (const { name, standard, source } of cases.filter((c) => sharedIncludes(leadingIncludes(c.source)))) {
-    test(`${name}, with the header of <iostream> alone`, async () => {
-        const plain = await buildOf(source, standard, null);
-        const includes = leadingIncludes(source);
-        const shared = sharedIncludes(includes);
-        assert.equal(shared, '#include <iostream>\n');
-        const key = headerKey(shared, { standard, warnings: WARNINGS });
-        const header = await precompile({ clang, includes: shared, standard, warnings: WARNINGS });
-        const headers = headersOf([[key, header]]);
-        const cached = await buildOf(source, standard, headers);
-        assert.deepEqual(headers.asked, [headerKey(includes, { standard, warnings: WARNINGS }), key]);
-        assert.deepEqual(cached.refused, []);
-        assert.equal(cached.log, plain.log);
-        assert.deepEqual(cached.diagnostics, plain.diagnostics);
-        assert.equal(cached.ok, plain.ok);
-        if (plain.ok) assert.equal(runWasm(cached.wasm), runWasm(plain.wasm));
-    });
-}
-
 test('a damaged header is refused, and the source is built without it', async () => {
     const { source, standard } = cases[0];
-    const includes = leadingIncludes(source);
+    const includes = headerIncludes(leadingIncludes(source));
     const key = headerKey(includes, { standard, warnings: WARNINGS });
     const header = await precompile({ clang, includes, standard, warnings: WARNINGS });
     const plain = await buildOf(source, standard, null);

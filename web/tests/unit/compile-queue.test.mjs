@@ -80,3 +80,25 @@ test('no readying build starts while a build that the page asked for waits for t
     await asked;
     assert.deepEqual(log, ['asked']);
 });
+
+test("background work queued before a page's build starts after it, and the one under way is not cut short", async () => {
+    const work = createWork();
+    const log = [];
+    const t = tasks(log);
+    const first = work.inBackground(t.task('header 1'));
+    const second = work.inBackground(t.task('header 2'));
+    await settle();
+    const asked = work.asked(() => work.queued(t.task('asked')));
+    await t.end('header 1');
+    await t.end('asked');
+    await t.end('header 2');
+    assert.deepEqual(await Promise.all([first, asked, second]), ['header 1', 'asked', 'header 2']);
+    assert.deepEqual(log, [
+        'start header 1',
+        'end header 1',
+        'start asked',
+        'end asked',
+        'start header 2',
+        'end header 2',
+    ]);
+});

@@ -32,15 +32,28 @@ class FakeWorker extends EventTarget {
     // `how`: what the worker says of the build besides ({ headersRefused, outOfMemory, notKept }).
     answer(id, ok = true, how = {}) {
         const wasm = ok ? new Uint8Array([0, 0x61, 0x73, 0x6d, id]) : null;
-        this.say({ type: BUILT, id, ok, wasm, diagnostics: [], log: `build ${id}`, ms: id, ...how });
+        this.answered = (this.answered ?? -1) + 1;
+        const answered = this.answered;
+        this.say({
+            type: BUILT,
+            id,
+            ok,
+            wasm,
+            diagnostics: [],
+            log: `build ${id}`,
+            ms: id,
+            answered,
+            ...how,
+        });
     }
 }
 
-function setUp() {
+function setUp(shared = null) {
     const workers = [];
     const told = [];
     const client = createCompilerClient({
         makeWorker: () => workers[workers.push(new FakeWorker()) - 1],
+        makeShared: () => shared,
         onProgress: (progress) => told.push(['progress', progress]),
         onLoaded: () => told.push(['loaded']),
     });
@@ -90,6 +103,7 @@ test('builds go to one worker, each answered with its own result whatever the or
         diagnostics: [],
         log: `build ${id}`,
         ms: id,
+        answered: 1,
         headersRefused: false,
         outOfMemory: false,
         notKept: null,
@@ -100,6 +114,7 @@ test('builds go to one worker, each answered with its own result whatever the or
         diagnostics: [],
         log: `build ${idOf(worker, 1)}`,
         ms: idOf(worker, 1),
+        answered: 0,
         headersRefused: true,
         outOfMemory: true,
         notKept: 'full',
@@ -211,4 +226,27 @@ test('prepare starts the worker with the files, unanswered, and the next builds 
     assert.equal(worker.posted[2].makeHeaders, false);
     client.build({ 'a.cpp': 'int main() {}' }, SETTINGS, { debug: true });
     assert.deepEqual([worker.posted[3].debug, worker.posted[2].debug], [true, false]);
+});
+
+test("builds go to the site's shared compiler until Cancel or a failure, then to workers of the page's own", async () => {
+    for (const end of ['cancel', 'failure']) {
+        const shared = new FakeWorker();
+        const { client, workers } = setUp(shared);
+        assert.equal(client.kind, null);
+        const first = client.build({ 'a.cpp': '' }, SETTINGS);
+        assert.equal(client.kind, 'shared');
+        assert.equal(shared.posted.length, 1);
+        assert.equal(workers.length, 0);
+        if (end === 'cancel') client.cancel('cancelled');
+        else shared.say({ type: FAILED, id: idOf(shared, 0), reason: 'broken' });
+        assert.deepEqual(await state(first), { rejected: end === 'cancel' ? 'cancelled' : 'broken' });
+        // This page leaves the shared compiler (closes its port), which other pages may still use.
+        assert.equal(shared.terminated, true);
+        const second = client.build({ 'a.cpp': '' }, SETTINGS);
+        assert.equal(client.kind, 'own', end);
+        assert.equal(workers.length, 1);
+        assert.equal(shared.posted.length, 1, 'nothing more to the shared compiler');
+        workers[0].answer(idOf(workers[0], 0));
+        assert.equal((await second).ok, true);
+    }
 });
