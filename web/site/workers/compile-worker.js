@@ -184,18 +184,23 @@ function programOf(data) {
     return { files: filesOf(data), sources, standard, warnings, debug, optimize };
 }
 
+// The headers that a program's sources are compiled with: [key, includes, settings] each.
+function headersOf(program) {
+    const { standard, warnings, debug, optimize } = program;
+    const settings = { standard, warnings, debug, optimize };
+    return program.sources
+        .map((source) => leadingIncludes(program.files[source]))
+        .filter(Boolean)
+        .map((includes) => headerIncludes(includes))
+        .map((includes) => [headerKey(includes, settings), includes, settings]);
+}
+
 // Builds the program of a BUILD or PREPARE message, with the headers at hand, in `lane` (queued
 // for a page's build, inBackground for the readying); then, in the background, makes the headers
 // that its sources had none of.
 async function buildAndKeepHeaders({ runClang, runtime, cache }, data, lane = queued) {
     const program = programOf(data);
-    const { standard, warnings, debug, optimize } = program;
-    const settings = { standard, warnings, debug, optimize };
-    const keyed = program.sources
-        .map((source) => leadingIncludes(program.files[source]))
-        .filter(Boolean)
-        .map((includes) => headerIncludes(includes))
-        .map((includes) => [headerKey(includes, settings), includes, settings]);
+    const keyed = headersOf(program);
     const result = await lane(async () => {
         await restoreHeaders(
             cache,
@@ -215,10 +220,22 @@ async function buildAndKeepHeaders({ runClang, runtime, cache }, data, lane = qu
 // build, a second page's first build took 1.6 times as long as a build in a page that had built
 // for a while; after four, as long), unless the page asks for a build meanwhile: a first Build
 // then runs nearly as fast as the later ones, and never waits for more than the readying build
-// under way. A compiler that has run them (a shared one, readied by an earlier page) runs no more.
+// under way. A compiler that has run them (a shared one, readied by an earlier page) builds
+// nothing to ready it: a build asked for would wait for one under way, and finds the compiler as
+// quick without; it only makes the headers that the program's settings have none of yet.
 const WARM_UP_BUILDS = 4;
 let warmUps = 0;
 async function warmUp(compiler, data) {
+    if (warmUps >= WARM_UP_BUILDS) {
+        const keyed = headersOf(programOf(data));
+        await inBackground(() =>
+            restoreHeaders(
+                compiler.cache,
+                keyed.map(([key]) => key),
+            ),
+        );
+        return makeHeaders(compiler.runClang, compiler.cache, keyed);
+    }
     await buildAndKeepHeaders(compiler, data, inBackground);
     const { runClang, runtime } = compiler;
     await work.again(WARM_UP_BUILDS - warmUps, async () => {
