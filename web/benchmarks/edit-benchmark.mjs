@@ -30,18 +30,23 @@ const server = await h.serve();
 const browser = await h.launch();
 const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
 
+// The compiler's files that the server has sent since the page opened: the compiler runs in a
+// worker that the site's pages share, whose requests no page sees. Counted by each file's
+// compressed size in the compiler's list.
+function compilerFetches(page) {
+    const files = server.requests
+        .slice(page.served)
+        .filter((p) => /\/compiler\/clang\/.*\.gz$/.test(p))
+        .map((p) => decodeURIComponent(p.split('/').pop()).replace(/\.gz$/, ''));
+    return {
+        count: files.length,
+        bytes: files.reduce((sum, name) => sum + (compilerFiles.get(name) ?? NaN), 0),
+    };
+}
+
 async function open(program) {
     const page = await context.newPage();
-    page.compressed = 0;
-    page.compilerRequests = 0;
-    page.on('response', async (r) => {
-        if (!/\/compiler\/clang\/.*\.gz$/.test(r.url())) return;
-        page.compilerRequests += 1;
-        // Counted by the file's compressed size in the compiler's list (the inspector cannot
-        // keep bodies this large, and gives the bytes of a response still arriving too low).
-        const name = decodeURIComponent(new URL(r.url()).pathname.split('/').pop()).replace(/\.gz$/, '');
-        page.compressed += compilerFiles.get(name) ?? NaN;
-    });
+    page.served = server.requests.length;
     await page.goto(`${server.url}/${program}.html`);
     await h.settle(page, 1);
     await edit(page);
@@ -133,6 +138,7 @@ const watchMemory = setInterval(() => {
 
 const first = await open(SMALL);
 const load = await buildToOutput(first);
+const firstLoad = compilerFetches(first);
 const afterFirst = await buildToOutput(first); // waits for the library's headers, made meanwhile
 const small = [];
 const large = [];
@@ -141,7 +147,7 @@ const unchanged = await buildToOutput(first, { change: false });
 const big = await open(LARGE);
 await buildToOutput(big); // loads the compiler in this page's worker, from the cache
 await buildToOutput(big); // waits for the headers of this program's lines, made meanwhile
-const secondProgramRequests = big.compilerRequests;
+const secondProgramRequests = compilerFetches(big).count;
 for (let i = 0; i < 3; i++) large.push(await buildToOutput(big));
 await big.click('#reset'); // the changes are kept by the browser otherwise, and open by themselves
 await big.close();
@@ -150,11 +156,12 @@ await first.close();
 // A second page of the same program (as a reload, or a second visit): its first build, made after
 // the learner's editing time.
 const second = [];
-let again;
+let againFetched = 0;
 for (let i = 0; i < 3; i++) {
-    again = await open(SMALL);
+    const again = await open(SMALL);
     await pause(EDITING);
     second.push(await buildToOutput(again));
+    againFetched += compilerFetches(again).count;
     await again.click('#reset');
     await again.close();
 }
@@ -165,16 +172,16 @@ const ratio = (a, b) => `${(a / b).toFixed(1)}x`;
 
 console.log(`| What | Measured |
 | --- | --- |
-| The compiler's first load: compressed bytes fetched | ${(first.compressed / 1e6).toFixed(1)} MB in ${first.compilerRequests} files |
+| The compiler's first load: compressed bytes fetched | ${(firstLoad.bytes / 1e6).toFixed(1)} MB in ${firstLoad.count} files |
 | First build in a fresh browser, Build to first output (download, compile of the compiler, build) | ${seconds(load)} |
 | The build right after it, which waits for the library's headers that the page makes meanwhile (once per set of #include lines, kept by the browser) | ${seconds(afterFirst)} |
 | Build to first output after a small change, compiler loaded: ${SMALL} (one file) | median ${seconds(median(small))} of 3 (${small.map(seconds).join(', ')}); natively, clang++ -O2 compile and link: ${seconds(nativeSmall)}, ${ratio(median(small), nativeSmall)} |
-| The same, ${LARGE} (largest, ${largeFiles} files, ${largeBytes} characters; only the changed file compiled) | median ${seconds(median(large))} of 3 (${large.map(seconds).join(', ')}); natively, both files: ${seconds(nativeLarge)}, ${ratio(median(large), nativeLarge)} |
+| The same, ${LARGE} (largest, ${largeBytes} characters in ${largeFiles} file${largeFiles === 1 ? '' : 's'}; only the changed file compiled) | median ${seconds(median(large))} of 3 (${large.map(seconds).join(', ')}); natively, all its files: ${seconds(nativeLarge)}, ${ratio(median(large), nativeLarge)} |
 | Build with nothing changed: the last build run again | ${Math.round(unchanged)} ms |
 | A second page of ${SMALL}, its first build ${EDITING / 1000} s after Edit | median ${seconds(median(second))} of 3 (${second.map(seconds).join(', ')}), ${ratio(median(second), median(small))} of a page that has the compiler |
 | Peak resident memory of a renderer process (a page and its workers), during all of the above | ${(peak / 2 ** 20).toFixed(0)} MiB |
 | The same, of its own: without the pages of Chromium's files that all its processes share | ${(ownPeak / 2 ** 20).toFixed(0)} MiB |
 | A second program: compiler files fetched | ${secondProgramRequests} |
-| A second visit: compiler files fetched | ${again.compilerRequests} |`);
+| A second visit: compiler files fetched | ${againFetched} |`);
 await browser.close();
 server.close();
