@@ -245,8 +245,10 @@ async function ending(instance, error, wrap) {
         const aborted = /^\s*at (\S+\.)?abort \(/.test(String(error.stack).split('\n')[1] ?? '');
         return { trap: error.message, uncaught, aborted };
     }
-    // The engine's own stack ran out before the program's (a deep recursion of small frames).
-    if (error instanceof RangeError) return { trap: 'call stack exhausted', uncaught };
+    // The engine's own stack ran out before the program's (a deep recursion of small frames). Any
+    // other RangeError is the page's own fault, not the program's, and is said as such.
+    if (error instanceof RangeError && /call stack/i.test(error.message))
+        return { trap: 'call stack exhausted', uncaught };
     if (error instanceof WebAssembly.Exception) return { trap: 'uncaught exception', uncaught };
     throw error;
 }

@@ -210,7 +210,15 @@ class Texts {
             }
             if (same) return history.last();
         }
-        const { result, ranges } = mem.track(() => value(mem, type, address));
+        // Whatever a value's bytes hold, reading them never ends the run: a text that cannot be
+        // made is shown as a value that cannot be read.
+        const { result, ranges } = mem.track(() => {
+            try {
+                return value(mem, type, address);
+            } catch {
+                return '?';
+            }
+        });
         let length = 0;
         for (let r = 1; r < ranges.length; r += 2) length += ranges[r];
         const copy = new Uint8Array(length);

@@ -40,8 +40,11 @@ export function memoryReader(memory) {
     let view;
     let log = null;
     const reader = {
+        // Notes what a text is made of: only bytes of the memory (a value's bytes may point
+        // anywhere, or hold any length).
         note(address, size) {
-            log?.push(address, size);
+            if (!log || !(address >= 0 && address < bytes.length && size > 0)) return;
+            log.push(address, Math.min(size, bytes.length - address));
         },
         // The result of `make()` and the ranges it read: [address, size, address, size, ...].
         track(make) {
@@ -245,7 +248,7 @@ function pointer(mem, type, address, depth) {
     const to = mem.view.getUint32(address, true);
     const target = strip(type.target);
     if (to === 0) return 'nullptr';
-    if (isChar(target)) return `${hex(to)} ${quoted(mem, to, null)}`;
+    if (isChar(target)) return mem.valid(to, 1) ? `${hex(to)} ${quoted(mem, to, null)}` : hex(to);
     if (
         !target ||
         target.kind === 'void' ||

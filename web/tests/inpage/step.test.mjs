@@ -2,23 +2,30 @@
 // stack and the variables that must be seen there, with their values; a caught exception, an
 // exit and the limits of the recording.
 //
-// DEMO_STEP_BIN: the folder of the programs built with build-programs.mjs --debug.
+// DEMO_STEP_BIN: the folder of the programs built with build-programs.mjs --debug;
+// DEMO_NODE_MODULES and DEMO_RUNTIME: the in-page toolchain, for code of a learner's own.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { createWasi } from '../../site/runtime/wasi.mjs';
+import { build } from '../../site/toolchain/toolchain.mjs';
+import { loadToolchain } from './toolchain.mjs';
 import { steppedRun } from '../../site/step/stepped-run.js';
 
-// Runs a program with `input`, recording: { recorder, program, output, end }.
+// Runs a program with `input`, recording: { recorder, program, output, end }; the program is
+// one of the collection's by name, or else the bytes of a build to step through.
 async function stepRun(name, input, limits) {
-    const built = new Uint8Array(fs.readFileSync(path.join(process.env.DEMO_STEP_BIN, `${name}.wasm`)));
+    const built =
+        typeof name === 'string'
+            ? new Uint8Array(fs.readFileSync(path.join(process.env.DEMO_STEP_BIN, `${name}.wasm`)))
+            : name;
     const run = steppedRun(built, { limits });
     const { program, recorder } = run;
     let rest = new TextEncoder().encode(input);
     let output = '';
     const wasi = createWasi({
-        args: [name],
+        args: [typeof name === 'string' ? name : 'program'],
         read: (length) => {
             const bytes = rest.subarray(0, length);
             rest = rest.subarray(bytes.length);
@@ -211,4 +218,48 @@ test('a limit on steps: the recording stops there and the program runs on', asyn
     assert.equal(limited.output, unlimited.output);
     assert.ok(unlimited.recorder.count > 4000);
     assert.equal(unlimited.recorder.stopped, null);
+});
+
+// A learner's range-for over a string: at the loop's first step its hidden end iterator is not set
+// yet, and holds whatever the stack held; reading it must neither end the run nor the recording.
+test("a learner's range-for over a string steps to its end, its unset iterator read as it is", async () => {
+    const source = `#include <iostream>
+#include <string>
+
+// Leaves its bytes on the stack, where the next call's frame comes.
+void scribble() {
+    volatile unsigned junk[64];
+    for (int i = 0; i < 64; i++) junk[i] = 0xfffff000u;
+}
+
+int vowels(const std::string& word) {
+    int n = 0;
+    for (char c : word) {
+        if (c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u') n++;
+    }
+    return n;
+}
+
+int main() {
+    scribble();
+    std::cout << vowels("sablonkonyvtar") << '\\n';
+}
+`;
+    const toolchain = await loadToolchain();
+    const built = await build({
+        ...toolchain,
+        files: { 'main.cpp': source },
+        sources: ['main.cpp'],
+        standard: 17,
+        warnings: [],
+        debug: true,
+    });
+    assert.ok(built.ok, built.log);
+    const { recorder, output, end } = await stepRun(built.wasm, '');
+    assert.deepEqual(end, { exit: 0 });
+    assert.equal(output, '4\n');
+    assert.equal(recorder.stopped, null);
+    const lines = new Set(states(recorder).map((s) => s.line));
+    for (const line of [7, 11, 12, 13, 15, 19, 20])
+        assert.ok(lines.has(line), `line ${line} stepped: ${[...lines]}`);
 });

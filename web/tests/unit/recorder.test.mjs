@@ -6,12 +6,13 @@ import { createRecorder } from '../../site/step/recorder.js';
 
 const INT = { kind: 'base', name: 'int', size: 4, encoding: 0x05 };
 
-// main (framed), f (framed, recursive) and g (keeps no frame of its own), one line each apart.
-function fakeProgram() {
+// main (framed), f (framed, recursive) and g (keeps no frame of its own), one line each apart;
+// their variable x is of `type`.
+function fakeProgram(type = INT) {
     const variables = [
         {
             name: 'x',
-            type: INT,
+            type,
             location: { frame: 0 },
             line: 1,
             scope: null,
@@ -35,9 +36,9 @@ function fakeProgram() {
     return { functions, steps, globals: [] };
 }
 
-function recorderWithMemory(limits) {
+function recorderWithMemory(limits, type) {
     const memory = { buffer: new ArrayBuffer(65536) };
-    const recorder = createRecorder(fakeProgram(), limits);
+    const recorder = createRecorder(fakeProgram(type), limits);
     recorder.attach(memory);
     const set = (address, value) => new DataView(memory.buffer).setInt32(address, value, true);
     return { recorder, set };
@@ -145,4 +146,35 @@ test('finding the step to go to: into, over and out of calls, both ways, and to 
     assert.equal(find(0, 'line', 1, { file: 'a.cpp', line: 8 }), 2);
     assert.equal(find(4, 'into', 1), null);
     assert.equal(find(0, 'line', -1, { file: 'a.cpp', line: 8 }), null);
+});
+
+test('a value whose bytes hold garbage is shown as such, and the recording goes on', () => {
+    const CHAR = { kind: 'base', name: 'char', size: 1, encoding: 0x06 };
+    const pointerTo = (target) => ({ kind: 'pointer', target, size: 4 });
+    const vector = {
+        kind: 'struct',
+        name: 'std::vector<int>',
+        size: 12,
+        bases: [],
+        members: [
+            { name: '__begin_', offset: 0, type: pointerTo(INT) },
+            { name: '__end_', offset: 4, type: pointerTo(INT) },
+        ],
+    };
+    const string = { kind: 'struct', name: 'std::string', size: 12, bases: [], members: [] };
+    const cases = [
+        // A range-for's end iterator before it is set: a char pointer far past the memory.
+        ['a char pointer past the memory', pointerTo(CHAR), [0xfffff000, 0, 0], '0xfffff000'],
+        ['a vector whose end is before its start', vector, [0x2000, 0x1000, 0], '?'],
+        ['a vector past the memory', vector, [0xfff00000, 0xfff00400, 0], '?'],
+        ['a long string whose text is past the memory', string, [0xfffff000, 0x7fffffff, 0x80000000], '?'],
+    ];
+    for (const [what, type, words, shown] of cases) {
+        const { recorder, set } = recorderWithMemory(undefined, type);
+        words.forEach((word, i) => set(1000 + 4 * i, word | 0));
+        recorder.step(0, 1000);
+        recorder.step(1, 1000);
+        assert.equal(recorder.count, 2, what);
+        assert.equal(recorder.state(1).frames[0].variables[0].value, shown, what);
+    }
 });
