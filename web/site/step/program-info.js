@@ -2,7 +2,15 @@
 // that can be stepped to, the functions that hold them, each function's variables and their
 // types, and the program's own globals. Read from the module's DWARF (see dwarf.js).
 import { AT, TAG, readEntries, readLines, readRanges } from './dwarf.js';
-import { customSection, functionBodies, readSigned, readUnsigned, sections, SECTION } from './wasm.js';
+import {
+    customSection,
+    functionBodies,
+    loopStarts,
+    readSigned,
+    readUnsigned,
+    sections,
+    SECTION,
+} from './wasm.js';
 
 // A file name as the line table and the program's list of files both give it.
 const plain = (name) => name.replace(/^(\.?\/)+/, '');
@@ -324,8 +332,10 @@ export function readProgram(bytes, ownFiles) {
         functions: [],
         globals: [],
         places: [],
+        rows: [],
     };
     for (const unit of units) readUnit(program, unit, readLines(line, unit.attrs.get(AT.stmtList)));
+    addLoopPlaces(program, bytes, code, bodies);
 
     const { functions, globals } = program;
     functions.sort((a, b) => a.ranges[0][0] - b.ranges[0][0]);
@@ -365,7 +375,7 @@ function readUnit(program, unit, table) {
         if (entry.tag === TAG.compileUnit || entry.tag === TAG.namespace) entry.children.forEach(visit);
     };
     visit(unit);
-    addPlaces(unitInfo, table.rows, program.places);
+    addPlaces(unitInfo, table.rows, program.places, program.rows);
 }
 
 // A variable or a parameter, with `scope` (the ranges of its block, or null for the whole function
@@ -419,19 +429,50 @@ function functionOf(unit, entry) {
 }
 
 // Adds to `places` those of the line table's `rows` in the own files, each sequence (a function)
-// from the end of its prologue: before it, the function's frame is not yet set up.
-function addPlaces({ codeSize, fileNames, isOwn }, rows, places) {
+// from the end of its prologue: before it, the function's frame is not yet set up. Every row past
+// the prologue goes to `all` too, own or not, with its line (see addLoopPlaces).
+function addPlaces({ codeSize, fileNames, isOwn }, rows, places, all) {
     let sequence = [];
     for (const row of rows) {
         sequence.push(row);
         if (!row.end) continue;
         const body = sequence.findIndex((r) => r.prologueEnd);
         for (const r of sequence.slice(Math.max(body, 0))) {
-            if (r.end || !r.isStmt || r.line === 0 || !isOwn(r.file)) continue;
-            if (r.address <= 0 || r.address >= codeSize) continue;
-            places.push({ address: r.address, file: fileNames[r.file], line: r.line });
+            if (r.end || r.address <= 0 || r.address >= codeSize) continue;
+            const own = r.line !== 0 && isOwn(r.file);
+            all.push({ address: r.address, file: fileNames[r.file], line: r.line, own });
+            if (own && r.isStmt) places.push({ address: r.address, file: fileNames[r.file], line: r.line });
         }
         sequence = [];
+    }
+}
+
+// A loop on one line (while (i < 10) sum += i;) turns without passing the line's first
+// instruction again, where its step is: each loop's start is a place too, on the line of the row
+// that holds it, so that every turn is a step of its own (the recorder counts a further place of
+// the line where the step is as the same step, and a place come back to as a new one).
+function addLoopPlaces(program, bytes, code, bodies) {
+    const rows = program.rows.sort((a, b) => a.address - b.address);
+    const rowAt = (address) => {
+        let low = 0;
+        let high = rows.length - 1;
+        let found = null;
+        while (low <= high) {
+            const mid = (low + high) >> 1;
+            if (rows[mid].address <= address) {
+                found = rows[mid];
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+        return found;
+    };
+    for (const body of bodies) {
+        for (const address of loopStarts(bytes, code, body) ?? []) {
+            const row = rowAt(address);
+            if (row?.own) program.places.push({ address, file: row.file, line: row.line });
+        }
     }
 }
 

@@ -137,3 +137,67 @@ export function functionBodies(bytes, section) {
     }
     return bodies;
 }
+
+// ---- Instructions -----------------------------------------------------------------------------
+// Where the loops of one function body start: the offset (from the start of the code section's
+// contents) of each `loop` instruction's first instruction inside, where every turn of the loop
+// begins again. The body's instructions are walked over their immediates, for the instructions
+// that a C++ build holds (the core ones, sign extension, the saturating conversions, bulk memory,
+// reference types and the first exception handling ones); null where one is none of them.
+const NO_IMMEDIATE = new Set([0x00, 0x01, 0x05, 0x0b, 0x0f, 0x19, 0x1a, 0x1b, 0xd1]);
+const ONE_INDEX = new Set([
+    0x07, 0x08, 0x09, 0x0c, 0x0d, 0x10, 0x12, 0x18, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0xd2,
+]);
+
+export function loopStarts(bytes, section, body) {
+    const starts = [];
+    const end = section.start + body.end;
+    const index = (at) => readUnsigned(bytes, at).next;
+    let at = section.start + body.code;
+    while (at < end) {
+        const op = bytes[at++];
+        if (op === 0x02 || op === 0x03 || op === 0x04 || op === 0x06) {
+            // A block type: empty, a value type, or a type index.
+            at =
+                bytes[at] === 0x40 || (bytes[at] >= 0x6f && bytes[at] <= 0x7f)
+                    ? at + 1
+                    : readSigned(bytes, at).next;
+            if (op === 0x03) starts.push(at - section.start);
+        } else if (NO_IMMEDIATE.has(op) || (op >= 0x45 && op <= 0xc4)) {
+            // no immediate
+        } else if (ONE_INDEX.has(op)) {
+            at = index(at);
+        } else if (op === 0x11 || op === 0x13) {
+            at = index(index(at));
+        } else if (op === 0x0e) {
+            let { value: count, next } = readUnsigned(bytes, at);
+            for (at = next; count >= 0; count--) at = index(at);
+        } else if (op === 0x1c) {
+            let { value: count, next } = readUnsigned(bytes, at);
+            at = next + count;
+        } else if (op >= 0x28 && op <= 0x3e) {
+            at = index(index(at)); // alignment, offset
+        } else if (op === 0x3f || op === 0x40 || op === 0xd0) {
+            at += 1;
+        } else if (op === 0x41 || op === 0x42) {
+            at = readSigned(bytes, at).next;
+        } else if (op === 0x43) {
+            at += 4;
+        } else if (op === 0x44) {
+            at += 8;
+        } else if (op === 0xfc) {
+            const { value: sub, next } = readUnsigned(bytes, at);
+            at = next;
+            if (sub <= 7) continue;
+            if (sub === 8) at = index(at) + 1;
+            else if (sub === 10) at += 2;
+            else if (sub === 11) at += 1;
+            else if (sub === 12 || sub === 14) at = index(index(at));
+            else if (sub === 9 || sub === 13 || (sub >= 15 && sub <= 17)) at = index(at);
+            else return null;
+        } else {
+            return null;
+        }
+    }
+    return starts;
+}

@@ -220,6 +220,39 @@ test('a limit on steps: the recording stops there and the program runs on', asyn
     assert.equal(unlimited.recorder.stopped, null);
 });
 
+// Builds a learner's one-file program to be stepped through.
+async function buildToStep(source) {
+    const built = await build({
+        ...(await loadToolchain()),
+        files: { 'main.cpp': source },
+        sources: ['main.cpp'],
+        standard: 17,
+        warnings: [],
+        debug: true,
+    });
+    assert.ok(built.ok, built.log);
+    return built.wasm;
+}
+
+// The classic loop on one line: every turn of it is a step of its own, with the sum so far.
+test('a loop on one line: each of its turns is a step', async () => {
+    const source = `#include <iostream>
+int main() {
+    int i = 0, sum = 0;
+    while (i < 10) sum += i++;
+    std::cout << sum << '\\n';
+}
+`;
+    const { recorder, output, end } = await stepRun(await buildToStep(source), '');
+    assert.deepEqual(end, { exit: 0 });
+    assert.equal(output, '45\n');
+    const turns = states(recorder).filter((s) => s.line === 4);
+    // The loop's first step, then one a turn: ten turns and the test that ends it.
+    assert.equal(turns.length, 11);
+    const sums = turns.map((s) => Number(variable(s.frames[0], 'sum')));
+    assert.deepEqual(sums, [0, 0, 1, 3, 6, 10, 15, 21, 28, 36, 45]);
+});
+
 // A learner's range-for over a string: at the loop's first step its hidden end iterator is not set
 // yet, and holds whatever the stack held; reading it must neither end the run nor the recording.
 test("a learner's range-for over a string steps to its end, its unset iterator read as it is", async () => {
@@ -245,17 +278,7 @@ int main() {
     std::cout << vowels("sablonkonyvtar") << '\\n';
 }
 `;
-    const toolchain = await loadToolchain();
-    const built = await build({
-        ...toolchain,
-        files: { 'main.cpp': source },
-        sources: ['main.cpp'],
-        standard: 17,
-        warnings: [],
-        debug: true,
-    });
-    assert.ok(built.ok, built.log);
-    const { recorder, output, end } = await stepRun(built.wasm, '');
+    const { recorder, output, end } = await stepRun(await buildToStep(source), '');
     assert.deepEqual(end, { exit: 0 });
     assert.equal(output, '4\n');
     assert.equal(recorder.stopped, null);
