@@ -57,6 +57,8 @@ test('Gyok stepped with 16 typed at its prompt: the line and the root that conve
     assert.equal(first.tab, 'Gyok.cpp');
     assert.equal(first.lit, first.line);
     assert.equal(first.frames[0].name, 'main');
+    // The keys are listed where there is a keyboard (see the phone's test).
+    assert.equal(await page.isVisible('.step-keys'), true);
     // The file as shipped is shown with the view's highlighting, line for line.
     assert.ok((await page.locator('.step-code .hljs-keyword').count()) > 0);
     assert.match(await page.textContent('.step-code li.current code'), /std::cout << "Gyokvonas"/);
@@ -214,10 +216,15 @@ test('an edit that does not build gets the messages, as Build does; past a milli
     assert.deepEqual(page.problems, []);
 });
 
-test('phone-sized: the panel fits the screen', async () => {
-    const context = await session.browser.newContext({ viewport: { width: 390, height: 844 } });
+test('phone-sized: the panel fits the screen, and a touch screen is not told of keys', async () => {
+    const context = await session.browser.newContext({
+        viewport: { width: 390, height: 844 },
+        isMobile: true,
+        hasTouch: true,
+    });
     const page = await view('cofactor_demo', { owner: context });
     await step(page);
+    assert.equal(await page.isVisible('.step-keys'), false);
     await h.typeLine(page, '');
     await ended(page);
     const deep = await press(page, 'End');
