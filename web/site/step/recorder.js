@@ -337,23 +337,38 @@ class Variables {
     }
 }
 
+// How much of the output before a step the panel shows with it: the end of it.
+export const EARLIER_OUTPUT = 2000;
+
 // The output of a run: how much it wrote, how much it had written before each step, and its
-// writes while they fit in `limit` bytes.
+// writes from the start while they fit in `limit` bytes (once one does not, none after it is
+// kept, so that what is kept is the output's beginning, byte for byte).
 class Output {
     constructor(limit) {
         this.limit = limit;
         this.written = 0;
         this.kept = 0;
+        this.full = false;
         this.chunks = [];
         this.before = new Column(Float64Array); // by step
     }
 
     add(bytes) {
         this.written += bytes.length;
-        if (this.kept + bytes.length <= this.limit) {
-            this.chunks.push(bytes.slice());
-            this.kept += bytes.length;
+        if (this.full || this.kept + bytes.length > this.limit) {
+            this.full = true;
+            return;
         }
+        this.chunks.push(bytes.slice());
+        this.kept += bytes.length;
+    }
+
+    // The end of what was written before `step`: at most EARLIER_OUTPUT bytes of it, from the
+    // start of a line where it is cut.
+    earlier(step) {
+        const before = this.before.data[step];
+        const text = this.text(Math.max(0, before - EARLIER_OUTPUT), before);
+        return before > EARLIER_OUTPUT ? text.slice(text.indexOf('\n') + 1) : text;
     }
 
     // Notes where the output stands as `step` begins.
@@ -427,6 +442,7 @@ class Recording {
             frames: variables.frames(steps, at),
             globals: variables.globalsAt(at),
             output: this.output.of(at, steps.count),
+            earlierOutput: this.output.earlier(at),
         };
     }
 }

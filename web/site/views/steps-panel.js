@@ -78,8 +78,10 @@ export function showStack(ui, state) {
     ui.frames.replaceChildren(...items);
     ui.globals.hidden = state.globals.length === 0;
     ui.globalList.replaceChildren(variableTable(state.globals));
-    ui.output.textContent = state.output;
-    ui.outputBox.hidden = state.output === '';
+    // The output up to the step, the step's own last, and marked.
+    const own = el('strong', { textContent: state.output });
+    ui.output.replaceChildren(state.earlierOutput, own);
+    ui.outputBox.hidden = state.output === '' && state.earlierOutput === '';
 }
 
 // Lights the step's `line` and the `mark`ed one ({ file, line } or null) of the lines of `file`

@@ -69,6 +69,8 @@ test('Gyok stepped with 16 typed at its prompt: the line and the root that conve
     );
     const atRead = await press(page, 'End');
     assert.ok(atRead.step > 0);
+    // The output up to the step shows with it: the title written at an earlier step.
+    assert.match(await page.textContent('.step-output'), /^Gyokvonas\n/);
     const further = await press(page, 'ArrowRight');
     assert.equal(further.step, atRead.step);
     assert.match(further.note, /waits for input/);

@@ -2,7 +2,7 @@
 // them, and the call stack told from the frame bases alone.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { createRecorder } from '../../site/step/recorder.js';
+import { EARLIER_OUTPUT, createRecorder } from '../../site/step/recorder.js';
 
 const INT = { kind: 'base', name: 'int', size: 4, encoding: 0x05 };
 
@@ -115,7 +115,7 @@ test('the memory limit of the values stops the recording too', () => {
     assert.ok(recorder.count < 10);
 });
 
-test('the output each step wrote', () => {
+test('the output each step wrote, and the output before it', () => {
     const { recorder } = recorderWithMemory();
     const text = (s) => new TextEncoder().encode(s);
     recorder.step(0, 1000);
@@ -125,9 +125,38 @@ test('the output each step wrote', () => {
     recorder.step(0, 1000);
     recorder.wrote(text('c'));
     assert.deepEqual(
-        [0, 1, 2].map((s) => recorder.state(s).output),
-        ['ab', '', 'c'],
+        [0, 1, 2].map((s) => [recorder.state(s).earlierOutput, recorder.state(s).output]),
+        [
+            ['', 'ab'],
+            ['ab', ''],
+            ['ab', 'c'],
+        ],
     );
+});
+
+test('past its limit the output is kept no further: what each step shows is its own', () => {
+    const { recorder } = recorderWithMemory({ steps: 100, valueBytes: 1 << 20, outputBytes: 4 });
+    const text = (s) => new TextEncoder().encode(s);
+    recorder.step(0, 1000);
+    recorder.wrote(text('abc'));
+    recorder.step(1, 1000);
+    recorder.wrote(text('long line')); // past the limit
+    recorder.step(0, 1000);
+    recorder.wrote(text('x')); // would fit, but is after what was not kept
+    assert.deepEqual(
+        [0, 1, 2].map((s) => recorder.state(s).output),
+        ['abc', '', ''],
+    );
+});
+
+test('the output before a long run of steps: its last lines, from a line start', () => {
+    const { recorder } = recorderWithMemory();
+    recorder.step(0, 1000);
+    recorder.wrote(new TextEncoder().encode('line of output\n'.repeat(1000)));
+    recorder.step(1, 1000);
+    const earlier = recorder.state(1).earlierOutput;
+    assert.ok(earlier.length <= EARLIER_OUTPUT && earlier.length > EARLIER_OUTPUT / 2, `${earlier.length}`);
+    assert.ok(earlier.startsWith('line of output\n') && earlier.endsWith('line of output\n'));
 });
 
 test('finding the step to go to: into, over and out of calls, both ways, and to a line', () => {
