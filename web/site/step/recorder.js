@@ -126,7 +126,11 @@ class Steps {
         this.placeOf = new Column(Int32Array);
         this.frameOf = new Column(Int32Array);
         this.calls = new Calls(program.functions);
-        this.lastAddress = -1; // of the last call, which may be further into the last step's line
+        // The places that the last step has passed, on its line: a place of that line not among
+        // them is further into the same step (after a call in it, or the test of a loop that its
+        // line's end jumped back to); one among them is the line run again, a new step (a
+        // loop's next turn on one line).
+        this.passed = [];
     }
 
     place(step) {
@@ -142,14 +146,14 @@ class Steps {
     }
 
     // The call (a frame's index) that the call at place `index` with frame base `base` is in, or
-    // -1 where it is further into the last step's line, as after a call in it: the same step.
+    // -1 where it is further into the last step's line (see `passed`): the same step.
     callOf(index, base) {
         const place = this.program.steps[index];
         const frame = this.calls.frameFor(place.func, base);
-        if (frame === this.calls.top && this.count > 0) {
+        if (frame === this.calls.top && this.count > 0 && !this.passed.includes(index)) {
             const last = this.place(this.count - 1);
-            if (last.line === place.line && last.file === place.file && place.address > this.lastAddress) {
-                this.lastAddress = place.address;
+            if (last.line === place.line && last.file === place.file) {
+                this.passed.push(index);
                 return -1;
             }
         }
@@ -159,7 +163,8 @@ class Steps {
     // Notes the next step: at place `index`, in call `frame` (from callOf).
     add(index, frame) {
         this.calls.top = frame;
-        this.lastAddress = this.program.steps[index].address;
+        this.passed.length = 0;
+        this.passed.push(index);
         this.placeOf.set(this.count, index);
         this.frameOf.set(this.count, frame);
         this.calls.frames[frame].lastStep = this.count;

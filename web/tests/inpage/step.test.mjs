@@ -253,6 +253,31 @@ int main() {
     assert.deepEqual(sums, [0, 0, 1, 3, 6, 10, 15, 21, 28, 36, 45]);
 });
 
+// A for loop with its body on a line of its own: its line once a turn (its increment and its test
+// are one step), as a debugger steps it; and with its body on the same line, a step a turn.
+test('a for loop: its line once a turn, whether its body is on a line of its own or not', async () => {
+    const cases = [
+        ['for (int k = 0; k < 3; k++) {\n        sum += k;\n    }', [3, 4, 5, 4, 5, 4, 5, 4, 7, 8]],
+        ['for (int k = 0; k < 3; k++) sum += k;', [3, 4, 4, 4, 4, 5, 6]],
+    ];
+    for (const [loop, lines] of cases) {
+        const source = `#include <iostream>
+int main() {
+    int sum = 0;
+    ${loop}
+    std::cout << sum << '\\n';
+}
+`;
+        const { recorder, output } = await stepRun(await buildToStep(source), '');
+        assert.equal(output, '3\n');
+        assert.deepEqual(
+            states(recorder).map((s) => s.line),
+            lines,
+            loop,
+        );
+    }
+});
+
 // A learner's range-for over a string: at the loop's first step its hidden end iterator is not set
 // yet, and holds whatever the stack held; reading it must neither end the run nor the recording.
 test("a learner's range-for over a string steps to its end, its unset iterator read as it is", async () => {
