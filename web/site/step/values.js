@@ -2,7 +2,8 @@
 // numbers, characters and bool as C++ writes them; an enum's value by its enumerator's name
 // where it has one; char arrays as text with their bytes; arrays and structs member by member;
 // pointers as where they point and what is there; references as what they refer to; std::string
-// by its text, and std::vector, std::stack, std::queue and std::priority_queue by their elements.
+// by its text, and std::vector, std::list, std::map, std::multimap, std::set, std::multiset,
+// std::stack, std::queue and std::priority_queue by their elements.
 
 const ENCODING = {
     boolean: 0x02,
@@ -203,8 +204,133 @@ function stdVector(mem, type, address, depth) {
     return elements(mem, element, first, count, depth);
 }
 
+// The offset of member `name` in `type` or in one of its bases, or -1.
+function memberOffset(type, name) {
+    const own = findMember(type, name);
+    if (own) return own.offset;
+    for (const b of type.bases) {
+        const inBase = memberOffset(strip(b.type), name);
+        if (inBase >= 0) return b.offset + inBase;
+    }
+    return -1;
+}
+
+// A libc++ node's value: the type and offset of the member __value_ of its anonymous union, from
+// the node type that the container's allocator of nodes names; null where it is not so.
+function nodeValue(container) {
+    const allocator = findMember(container, '__node_alloc_');
+    const node = allocator && strip(strip(allocator.type).templateArgs?.[0]);
+    const union = node?.members?.find((m) => !m.name && strip(m.type)?.kind === 'union');
+    const value = union && strip(union.type).members?.find((m) => m.name === '__value_');
+    if (!value) return null;
+    return { node, type: value.type, offset: union.offset + value.offset };
+}
+
+// The elements of a linked container, each read by `next` from the one before, from `first` up
+// to `end`, as `show(address of the element's value)` each: at most TEXT_LIMITS.elements, and
+// never more than its size says (memory that a bad pointer leads into is not followed for ever).
+function linked(mem, { first, end, size, next, valueOffset, show }) {
+    const parts = [];
+    let node = first;
+    for (let i = 0; node !== end && i < size; i++) {
+        if (parts.length === TEXT_LIMITS.elements) {
+            parts.push(`… ${size - i} more`);
+            break;
+        }
+        if (!mem.valid(node, valueOffset + 1)) return null;
+        parts.push(show(node + valueOffset));
+        node = next(node);
+    }
+    return parts;
+}
+
+const word = (mem, address) => {
+    mem.note(address, 4);
+    return mem.valid(address, 4) ? mem.view.getUint32(address, true) : 0;
+};
+
+// libc++'s map, multimap, set and multiset: a red-black tree, walked in order from its first
+// node (the leftmost) to its end node; a map's elements as key: value.
+function stdTree(mem, type, address, depth, isMap) {
+    const treeMember = findMember(type, '__tree_');
+    const tree = strip(treeMember.type);
+    const at = address + treeMember.offset;
+    const value = nodeValue(tree);
+    const [beginAt, endAt, sizeAt] = ['__begin_node_', '__end_node_', '__size_'].map((n) =>
+        memberOffset(tree, n),
+    );
+    if (!value || beginAt < 0 || endAt < 0 || sizeAt < 0) return '?';
+    const [left, right, parent] = ['__left_', '__right_', '__parent_'].map((n) =>
+        memberOffset(value.node, n),
+    );
+    if (left < 0 || right < 0 || parent < 0) return '?';
+    const size = word(mem, at + sizeAt);
+    // The node after `x` in order: the leftmost of its right subtree, or the first parent that
+    // it is on the left of.
+    const next = (x) => {
+        let n = word(mem, x + right);
+        if (n !== 0) {
+            for (
+                let l = word(mem, n + left), turns = 0;
+                l !== 0 && turns < 64;
+                l = word(mem, n + left), turns++
+            )
+                n = l;
+            return n;
+        }
+        for (let turns = 0; turns < 64; turns++) {
+            const up = word(mem, x + parent);
+            if (up === 0 || word(mem, up + left) === x) return up;
+            x = up;
+        }
+        return 0;
+    };
+    const pair = strip(value.type);
+    const [first, second] = isMap ? ['first', 'second'].map((n) => findMember(pair, n)) : [];
+    const show =
+        isMap && first && second
+            ? (v) =>
+                  `${value_(mem, first.type, v + first.offset, depth)}: ${value_(mem, second.type, v + second.offset, depth)}`
+            : (v) => value_(mem, value.type, v, depth);
+    const parts = linked(mem, {
+        first: word(mem, at + beginAt),
+        end: at + endAt,
+        size,
+        next,
+        valueOffset: value.offset,
+        show,
+    });
+    return parts ? `{${parts.join(', ')}}` : '?';
+}
+
+// libc++'s list: its nodes in a ring through its end node.
+function stdList(mem, type, address, depth) {
+    const holder = type.bases.length > 0 ? type.bases[0] : null;
+    const imp = holder ? strip(holder.type) : type;
+    const base = holder ? address + holder.offset : address;
+    const value = nodeValue(imp);
+    const endAt = memberOffset(imp, '__end_');
+    const sizeAt = memberOffset(imp, '__size_');
+    const nextAt = value ? memberOffset(value.node, '__next_') : -1;
+    if (!value || endAt < 0 || sizeAt < 0 || nextAt < 0) return '?';
+    const end = base + endAt;
+    const parts = linked(mem, {
+        first: word(mem, end + nextAt),
+        end,
+        size: word(mem, base + sizeAt),
+        next: (n) => word(mem, n + nextAt),
+        valueOffset: value.offset,
+        show: (v) => value_(mem, value.type, v, depth),
+    });
+    return parts ? `[${parts.join(', ')}]` : '?';
+}
+
 function struct(mem, type, address, depth) {
     const name = type.name;
+    if (/^std::(multi)?(map|set)</.test(name) && findMember(type, '__tree_')) {
+        return stdTree(mem, type, address, depth, /^std::(multi)?map</.test(name));
+    }
+    if (/^std::list</.test(name)) return stdList(mem, type, address, depth);
     if (/^std::string$|^std::basic_string<char\b/.test(name)) return stdString(mem, address, type.size);
     if (/^std::vector</.test(name) && findMember(type, '__begin_') && findMember(type, '__end_')) {
         return stdVector(mem, type, address, depth);
@@ -296,6 +422,9 @@ function textOf(mem, type, address, depth) {
             return '?';
     }
 }
+
+// An element's value, one level further in.
+const value_ = (mem, type, address, depth) => value(mem, type, address, depth + 1);
 
 // The value of a `type` at `address`, as text; depth counts how far in it is (a struct's member,
 // a pointer's target), so that a long chain ends with … instead of going on.

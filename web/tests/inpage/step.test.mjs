@@ -278,6 +278,52 @@ int main() {
     }
 });
 
+// The standard library's trees and lists by what they hold, in order, a map's elements as
+// key: value, a long one cut; and, with the stack scribbled over first, no state unreadable
+// while they are made.
+test('maps, sets and lists by their elements', async () => {
+    const source = `#include <iostream>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+
+void scribble() {
+    volatile unsigned junk[256];
+    for (int i = 0; i < 256; i++) junk[i] = 0x00001000u + 4 * i;
+}
+
+int count() {
+    std::map<std::string, int> m{{"korte", 2}, {"alma", 1}, {"szilva", 3}};
+    std::multimap<int, char> mm{{2, 'b'}, {1, 'a'}, {2, 'c'}};
+    std::set<int> s{3, 1, 2, 9, 5};
+    std::list<int> l{7, 8, 9};
+    std::map<int, std::list<int>> nested{{1, {4, 5}}};
+    std::set<int> empty, big;
+    for (int i = 0; i < 100; i++) big.insert(i);
+    return m.size() + mm.size() + s.size() + l.size() + nested.size() + big.size();
+}
+
+int main() {
+    scribble();
+    std::cout << count() << '\\n';
+}
+`;
+    const { recorder, output, end } = await stepRun(await buildToStep(source), '');
+    assert.deepEqual(end, { exit: 0 });
+    assert.equal(output, '115\n');
+    const all = states(recorder);
+    const atReturn = all.findLast((s) => s.frames[0].name === 'count' && s.line === 21);
+    const shown = Object.fromEntries(atReturn.frames[0].variables.map((v) => [v.name, v.value]));
+    assert.equal(shown.m, '{"alma": 1, "korte": 2, "szilva": 3}');
+    assert.equal(shown.mm, "{1: 97 'a', 2: 98 'b', 2: 99 'c'}");
+    assert.equal(shown.s, '{1, 2, 3, 5, 9}');
+    assert.equal(shown.l, '[7, 8, 9]');
+    assert.equal(shown.nested, '{1: [4, 5]}');
+    assert.equal(shown.empty, '{}');
+    assert.match(shown.big, /^\{0, 1, 2, .*, 63, … 36 more\}$/);
+});
+
 // A learner's range-for over a string: at the loop's first step its hidden end iterator is not set
 // yet, and holds whatever the stack held; reading it must neither end the run nor the recording.
 test("a learner's range-for over a string steps to its end, its unset iterator read as it is", async () => {
