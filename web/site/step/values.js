@@ -2,8 +2,9 @@
 // numbers, characters and bool as C++ writes them; an enum's value by its enumerator's name
 // where it has one; char arrays as text with their bytes; arrays and structs member by member;
 // pointers as where they point and what is there; references as what they refer to; std::string
-// by its text, and std::vector, std::list, std::map, std::multimap, std::set, std::multiset,
-// std::stack, std::queue and std::priority_queue by their elements.
+// by its text, and std::vector, std::list, std::map, std::multimap, std::set, std::multiset, their
+// unordered forms, std::array, std::stack, std::queue and std::priority_queue by their elements; std::optional by
+// its value, std::string_view by its text and the smart pointers as pointers.
 
 const ENCODING = {
     boolean: 0x02,
@@ -285,18 +286,51 @@ function stdTree(mem, type, address, depth, isMap) {
         }
         return 0;
     };
-    const pair = strip(value.type);
-    const [first, second] = isMap ? ['first', 'second'].map((n) => findMember(pair, n)) : [];
-    const show =
-        isMap && first && second
-            ? (v) =>
-                  `${value_(mem, first.type, v + first.offset, depth)}: ${value_(mem, second.type, v + second.offset, depth)}`
-            : (v) => value_(mem, value.type, v, depth);
+    const show = (isMap && keyValue(mem, value.type, depth)) || ((v) => value_(mem, value.type, v, depth));
     const parts = linked(mem, {
         first: word(mem, at + beginAt),
         end: at + endAt,
         size,
         next,
+        valueOffset: value.offset,
+        show,
+    });
+    return parts ? `{${parts.join(', ')}}` : '?';
+}
+
+// A map's element as key: value (`pair` the element's type, or one that holds it as __cc_), or
+// null where it is no pair.
+function keyValue(mem, pairType, depth) {
+    let pair = strip(pairType);
+    let inner = 0;
+    const held = findMember(pair, '__cc_');
+    if (held) {
+        inner = held.offset;
+        pair = strip(held.type);
+    }
+    const [first, second] = ['first', 'second'].map((n) => findMember(pair, n));
+    if (!first || !second) return null;
+    return (v) =>
+        `${value_(mem, first.type, v + inner + first.offset, depth)}: ${value_(mem, second.type, v + inner + second.offset, depth)}`;
+}
+
+// libc++'s unordered containers: a hash table's nodes in one list from its first node, in the
+// order that iterating over it gives.
+function stdHashTable(mem, type, address, depth, isMap) {
+    const tableMember = findMember(type, '__table_');
+    const table = strip(tableMember.type);
+    const at = address + tableMember.offset;
+    const value = nodeValue(table);
+    const firstAt = memberOffset(table, '__first_node_');
+    const sizeAt = memberOffset(table, '__size_');
+    const nextAt = value ? memberOffset(value.node, '__next_') : -1;
+    if (!value || firstAt < 0 || sizeAt < 0 || nextAt < 0) return '?';
+    const show = (isMap && keyValue(mem, value.type, depth)) || ((v) => value_(mem, value.type, v, depth));
+    const parts = linked(mem, {
+        first: word(mem, at + firstAt + nextAt),
+        end: 0,
+        size: word(mem, at + sizeAt),
+        next: (n) => word(mem, n + nextAt),
         valueOffset: value.offset,
         show,
     });
@@ -325,12 +359,68 @@ function stdList(mem, type, address, depth) {
     return parts ? `[${parts.join(', ')}]` : '?';
 }
 
+// The member `name` of an anonymous union in `type` or in one of its bases: { type, offset }.
+function unionMember(type, name) {
+    for (const m of type.members) {
+        const union = !m.name && strip(m.type);
+        const found = union?.kind === 'union' && union.members?.find((u) => u.name === name);
+        if (found) return { type: found.type, offset: m.offset + found.offset };
+    }
+    for (const b of type.bases) {
+        const inBase = unionMember(strip(b.type), name);
+        if (inBase) return { type: inBase.type, offset: b.offset + inBase.offset };
+    }
+    return null;
+}
+
+// The library's types that are shown as one of their members: an array's elements, a smart
+// pointer's pointer.
+const SHOWN_AS = [
+    [/^std::array</, '__elems_'],
+    [/^std::(unique|shared|weak)_ptr</, '__ptr_'],
+];
+
+// libc++'s optional: its value where it has one, else std::nullopt.
+function stdOptional(mem, type, address, depth) {
+    const engaged = memberOffset(type, '__engaged_');
+    const held = unionMember(type, '__val_');
+    if (engaged < 0 || !held) return null;
+    mem.note(address + engaged, 1);
+    if (mem.view.getUint8(address + engaged) === 0) return 'std::nullopt';
+    return value(mem, held.type, address + held.offset, depth);
+}
+
+// libc++'s string_view: its characters, as a string's.
+function stdStringView(mem, type, address) {
+    const [data, size] = ['__data_', '__size_'].map((n) => findMember(type, n));
+    if (!data || !size) return null;
+    const [at, length] = [data, size].map((m) => word(mem, address + m.offset));
+    if (at === 0 && length === 0) return '""';
+    return mem.valid(at, length) ? quoted(mem, at, length) : '?';
+}
+
+function libraryValue(mem, type, address, depth) {
+    const name = type.name;
+    for (const [pattern, member] of SHOWN_AS) {
+        const m = pattern.test(name) && findMember(type, member);
+        if (m) return value(mem, m.type, address + m.offset, depth);
+    }
+    if (/^std::optional</.test(name)) return stdOptional(mem, type, address, depth);
+    if (/^std::basic_string_view<char\b/.test(name)) return stdStringView(mem, type, address);
+    return null;
+}
+
 function struct(mem, type, address, depth) {
     const name = type.name;
+    const library = libraryValue(mem, type, address, depth);
+    if (library !== null) return library;
     if (/^std::(multi)?(map|set)</.test(name) && findMember(type, '__tree_')) {
         return stdTree(mem, type, address, depth, /^std::(multi)?map</.test(name));
     }
     if (/^std::list</.test(name)) return stdList(mem, type, address, depth);
+    if (/^std::unordered_(multi)?(map|set)</.test(name) && findMember(type, '__table_')) {
+        return stdHashTable(mem, type, address, depth, /^std::unordered_(multi)?map</.test(name));
+    }
     if (/^std::string$|^std::basic_string<char\b/.test(name)) return stdString(mem, address, type.size);
     if (/^std::vector</.test(name) && findMember(type, '__begin_') && findMember(type, '__end_')) {
         return stdVector(mem, type, address, depth);

@@ -278,15 +278,20 @@ int main() {
     }
 });
 
-// The standard library's trees and lists by what they hold, in order, a map's elements as
-// key: value, a long one cut; and, with the stack scribbled over first, no state unreadable
-// while they are made.
-test('maps, sets and lists by their elements', async () => {
-    const source = `#include <iostream>
+// The standard library's containers by what they hold, in order, a map's elements as key: value,
+// a long one cut; an optional, a string_view and the smart pointers by their values; and, with
+// the stack scribbled over first, no state unreadable while they are made.
+test('the standard containers, optional, string_view and smart pointers by what they hold', async () => {
+    const source = `#include <array>
+#include <iostream>
 #include <list>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 void scribble() {
     volatile unsigned junk[256];
@@ -301,7 +306,13 @@ int count() {
     std::map<int, std::list<int>> nested{{1, {4, 5}}};
     std::set<int> empty, big;
     for (int i = 0; i < 100; i++) big.insert(i);
-    return m.size() + mm.size() + s.size() + l.size() + nested.size() + big.size();
+    std::unordered_map<int, int> um{{1, 2}};
+    std::array<int, 3> a{1, 2, 3};
+    std::optional<int> some = 4, none;
+    std::string_view view = "hello";
+    std::unique_ptr<int> owner = std::make_unique<int>(5);
+    return m.size() + mm.size() + s.size() + l.size() + nested.size() + big.size() + um.size() +
+           a.size() + *some + view.size() + *owner - 15;
 }
 
 int main() {
@@ -311,9 +322,9 @@ int main() {
 `;
     const { recorder, output, end } = await stepRun(await buildToStep(source), '');
     assert.deepEqual(end, { exit: 0 });
-    assert.equal(output, '115\n');
+    assert.equal(output, '118\n');
     const all = states(recorder);
-    const atReturn = all.findLast((s) => s.frames[0].name === 'count' && s.line === 21);
+    const atReturn = all.findLast((s) => s.frames[0].name === 'count' && s.line === 32);
     const shown = Object.fromEntries(atReturn.frames[0].variables.map((v) => [v.name, v.value]));
     assert.equal(shown.m, '{"alma": 1, "korte": 2, "szilva": 3}');
     assert.equal(shown.mm, "{1: 97 'a', 2: 98 'b', 2: 99 'c'}");
@@ -322,6 +333,10 @@ int main() {
     assert.equal(shown.nested, '{1: [4, 5]}');
     assert.equal(shown.empty, '{}');
     assert.match(shown.big, /^\{0, 1, 2, .*, 63, … 36 more\}$/);
+    assert.equal(shown.um, '{1: 2}');
+    assert.equal(shown.a, '[1, 2, 3]');
+    assert.deepEqual([shown.some, shown.none, shown.view], ['4', 'std::nullopt', '"hello"']);
+    assert.match(shown.owner, /^0x[0-9a-f]+ → 5$/);
 });
 
 // A learner's range-for over a string: at the loop's first step its hidden end iterator is not set
