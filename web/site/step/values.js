@@ -3,7 +3,8 @@
 // where it has one; char arrays as text with their bytes; arrays and structs member by member;
 // pointers as where they point and what is there; references as what they refer to; std::string
 // by its text, and std::vector, std::list, std::map, std::multimap, std::set, std::multiset, their
-// unordered forms, std::array, std::stack, std::queue and std::priority_queue by their elements; std::optional by
+// unordered forms, std::forward_list, std::deque, std::array, std::tuple, std::stack, std::queue
+// and std::priority_queue by their elements; std::optional by
 // its value, std::string_view by its text and the smart pointers as pointers.
 
 const ENCODING = {
@@ -218,8 +219,8 @@ function memberOffset(type, name) {
 
 // A libc++ node's value: the type and offset of the member __value_ of its anonymous union, from
 // the node type that the container's allocator of nodes names; null where it is not so.
-function nodeValue(container) {
-    const allocator = findMember(container, '__node_alloc_');
+function nodeValue(container, allocatorName = '__node_alloc_') {
+    const allocator = findMember(container, allocatorName);
     const node = allocator && strip(strip(allocator.type).templateArgs?.[0]);
     const union = node?.members?.find((m) => !m.name && strip(m.type)?.kind === 'union');
     const value = union && strip(union.type).members?.find((m) => m.name === '__value_');
@@ -337,6 +338,68 @@ function stdHashTable(mem, type, address, depth, isMap) {
     return parts ? `{${parts.join(', ')}}` : '?';
 }
 
+// libc++'s forward_list: its nodes from the one before its first, to the null pointer; at most
+// TEXT_LIMITS.elements (it keeps no count).
+function stdForwardList(mem, type, address, depth) {
+    const holder = type.bases[0];
+    const base = holder ? strip(holder.type) : null;
+    const value = base && nodeValue(base, '__alloc_');
+    const beforeAt = base ? memberOffset(base, '__before_begin_') : -1;
+    const nextAt = value ? memberOffset(value.node, '__next_') : -1;
+    if (!value || beforeAt < 0 || nextAt < 0) return '?';
+    const parts = linked(mem, {
+        first: word(mem, address + holder.offset + beforeAt + nextAt),
+        end: 0,
+        size: TEXT_LIMITS.elements + 1,
+        next: (n) => word(mem, n + nextAt),
+        valueOffset: value.offset,
+        show: (v) => value_(mem, value.type, v, depth),
+    });
+    if (!parts) return '?';
+    if (parts.length > TEXT_LIMITS.elements) parts[TEXT_LIMITS.elements] = '…';
+    return `[${parts.join(', ')}]`;
+}
+
+// libc++'s deque: blocks of elements (4096 bytes' worth, or 16 of a larger element) through a
+// map of their pointers, from the element at __start_.
+function stdDeque(mem, type, address, depth) {
+    const map = findMember(type, '__map_');
+    const allocator = findMember(type, '__alloc_');
+    const element = allocator && strip(strip(allocator.type).templateArgs?.[0]);
+    const beginAt = map ? memberOffset(strip(map.type), '__begin_') : -1;
+    const [startAt, sizeAt] = ['__start_', '__size_'].map((n) => memberOffset(type, n));
+    if (!element?.size || beginAt < 0 || startAt < 0 || sizeAt < 0) return '?';
+    const perBlock = element.size < 256 ? Math.floor(4096 / element.size) : 16;
+    const blocks = word(mem, address + map.offset + beginAt);
+    const start = word(mem, address + startAt);
+    const size = word(mem, address + sizeAt);
+    const parts = [];
+    for (let i = 0; i < size; i++) {
+        if (i === TEXT_LIMITS.elements) {
+            parts.push(`… ${size - i} more`);
+            break;
+        }
+        const at = start + i;
+        const block = word(mem, blocks + 4 * Math.floor(at / perBlock));
+        const item = block + (at % perBlock) * element.size;
+        if (block === 0 || !mem.valid(item, element.size)) return '?';
+        parts.push(value_(mem, element, item, depth));
+    }
+    return `[${parts.join(', ')}]`;
+}
+
+// libc++'s tuple: the value of each of its leaves, in order.
+function stdTuple(mem, type, address, depth) {
+    const impl = findMember(type, '__base_');
+    if (!impl) return null;
+    const leaves = strip(impl.type).bases;
+    const parts = leaves.map((leaf) => {
+        const held = findMember(strip(leaf.type), '__value_');
+        return held ? value_(mem, held.type, address + impl.offset + leaf.offset + held.offset, depth) : '?';
+    });
+    return `{${parts.join(', ')}}`;
+}
+
 // libc++'s list: its nodes in a ring through its end node.
 function stdList(mem, type, address, depth) {
     const holder = type.bases.length > 0 ? type.bases[0] : null;
@@ -406,6 +469,7 @@ function libraryValue(mem, type, address, depth) {
         if (m) return value(mem, m.type, address + m.offset, depth);
     }
     if (/^std::optional</.test(name)) return stdOptional(mem, type, address, depth);
+    if (/^std::tuple</.test(name)) return stdTuple(mem, type, address, depth);
     if (/^std::basic_string_view<char\b/.test(name)) return stdStringView(mem, type, address);
     return null;
 }
@@ -418,6 +482,8 @@ function struct(mem, type, address, depth) {
         return stdTree(mem, type, address, depth, /^std::(multi)?map</.test(name));
     }
     if (/^std::list</.test(name)) return stdList(mem, type, address, depth);
+    if (/^std::forward_list</.test(name)) return stdForwardList(mem, type, address, depth);
+    if (/^std::deque</.test(name) && findMember(type, '__map_')) return stdDeque(mem, type, address, depth);
     if (/^std::unordered_(multi)?(map|set)</.test(name) && findMember(type, '__table_')) {
         return stdHashTable(mem, type, address, depth, /^std::unordered_(multi)?map</.test(name));
     }

@@ -279,10 +279,12 @@ int main() {
 });
 
 // The standard library's containers by what they hold, in order, a map's elements as key: value,
-// a long one cut; an optional, a string_view and the smart pointers by their values; and, with
-// the stack scribbled over first, no state unreadable while they are made.
+// a long one cut; a tuple, an optional, a string_view and the smart pointers by their values;
+// and, with the stack scribbled over first, no state unreadable while they are made.
 test('the standard containers, optional, string_view and smart pointers by what they hold', async () => {
     const source = `#include <array>
+#include <deque>
+#include <forward_list>
 #include <iostream>
 #include <list>
 #include <map>
@@ -290,7 +292,9 @@ test('the standard containers, optional, string_view and smart pointers by what 
 #include <optional>
 #include <set>
 #include <string>
+#include <stack>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 void scribble() {
@@ -311,6 +315,12 @@ int count() {
     std::optional<int> some = 4, none;
     std::string_view view = "hello";
     std::unique_ptr<int> owner = std::make_unique<int>(5);
+    std::deque<int> d{1, 2};
+    d.push_front(0);
+    std::stack<int> st;
+    st.push(3);
+    std::forward_list<int> f{4, 5};
+    std::tuple<int, std::string, double> t{1, "x", 2.5};
     return m.size() + mm.size() + s.size() + l.size() + nested.size() + big.size() + um.size() +
            a.size() + *some + view.size() + *owner - 15;
 }
@@ -324,7 +334,7 @@ int main() {
     assert.deepEqual(end, { exit: 0 });
     assert.equal(output, '118\n');
     const all = states(recorder);
-    const atReturn = all.findLast((s) => s.frames[0].name === 'count' && s.line === 32);
+    const atReturn = all.findLast((s) => s.frames[0].name === 'count' && s.line === 42);
     const shown = Object.fromEntries(atReturn.frames[0].variables.map((v) => [v.name, v.value]));
     assert.equal(shown.m, '{"alma": 1, "korte": 2, "szilva": 3}');
     assert.equal(shown.mm, "{1: 97 'a', 2: 98 'b', 2: 99 'c'}");
@@ -337,6 +347,7 @@ int main() {
     assert.equal(shown.a, '[1, 2, 3]');
     assert.deepEqual([shown.some, shown.none, shown.view], ['4', 'std::nullopt', '"hello"']);
     assert.match(shown.owner, /^0x[0-9a-f]+ → 5$/);
+    assert.deepEqual([shown.d, shown.st, shown.f, shown.t], ['[0, 1, 2]', '[3]', '[4, 5]', '{1, "x", 2.5}']);
 });
 
 // A learner's range-for over a string: at the loop's first step its hidden end iterator is not set
