@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import * as h from '../tests/browser/harness.mjs';
-import { edit } from '../tests/browser/editing.mjs';
+import { changeSlightly, edit } from '../tests/browser/editing.mjs';
 
 const SMALL = 'Gyok';
 // The largest program: the most source text among the programs' files.
@@ -55,14 +55,9 @@ async function open(program) {
 
 // A small change to the program's first file (unless told not to: then the page runs its last
 // build again), then Build, then the time to the first output of the program it built.
-let changes = 0;
 async function buildToOutput(page, { change = true } = {}) {
     if (change) {
-        changes += 1;
-        await page.evaluate((n) => {
-            const [editor] = Object.values(window.demoEdit.editors);
-            editor.replace(`${editor.text()}\n// change ${n}\n`);
-        }, changes);
+        await changeSlightly(page);
     }
     await page.evaluate(() => (window.demoEdit.last = null));
     const started = await page.evaluate(() => performance.now());

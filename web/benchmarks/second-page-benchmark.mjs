@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import * as h from '../tests/browser/harness.mjs';
-import { edit, editing } from '../tests/browser/editing.mjs';
+import { changeSlightly, edit, editing } from '../tests/browser/editing.mjs';
 
 const server = await h.serve();
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'profile-'));
@@ -22,16 +22,11 @@ const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length 
 
 // Clicks `button` (after a small change to the first file, where the editor is open) and
 // resolves to the time from the click to the program's first output.
-let changes = 0;
 async function act(button) {
     if (
         await page.evaluate(() => window.demoEdit.editors && Object.keys(window.demoEdit.editors).length > 0)
     ) {
-        changes += 1;
-        await page.evaluate((n) => {
-            const [editor] = Object.values(window.demoEdit.editors);
-            editor.replace(`${editor.text()}\n// change ${n}\n`);
-        }, changes);
+        await changeSlightly(page);
     }
     const started = await page.evaluate(() => performance.now());
     await page.click(button);

@@ -6,7 +6,7 @@
 //
 //   DEMO_SITE=... DEMO_SOURCE=... DEMO_NODE_MODULES=... node web/benchmarks/step-benchmark.mjs
 import * as h from '../tests/browser/harness.mjs';
-import { edit } from '../tests/browser/editing.mjs';
+import { changeSlightly, edit } from '../tests/browser/editing.mjs';
 
 const server = await h.serve();
 const browser = await h.launch();
@@ -22,13 +22,8 @@ async function open(program) {
 
 // A small change, then Build (or Step); the time from the click to the program's first output,
 // and the time its main ran until it first waited for input.
-let changes = 0;
 async function run(page, button) {
-    changes += 1;
-    await page.evaluate((n) => {
-        const [editor] = Object.values(window.demoEdit.editors);
-        editor.replace(`${editor.text()}\n// change ${n}\n`);
-    }, changes);
+    await changeSlightly(page);
     const started = await page.evaluate(() => performance.now());
     await page.click(button);
     await page.waitForFunction(

@@ -5,6 +5,10 @@
 // the next.
 import { filesByName } from '../core/program-files.js';
 
+// The start of the name of the browser's cache that the worker keeps the compiler in, after which
+// comes the compiler's version (files.json): a page tells by it whether the browser keeps one.
+export const CACHE_PREFIX = 'clang-';
+
 export const BUILD = 'build';
 export const PREPARE = 'prepare';
 export const BUILT = 'built';

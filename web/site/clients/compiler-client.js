@@ -100,6 +100,25 @@ function sharedCompiler(url) {
     };
 }
 
+// Where the page's next worker of the compiler comes from: the shared one (makeShared(), null
+// where there is none) until the page leaves it, a worker of the page's own (makeWorker()) then.
+function workerSource(makeWorker, makeShared) {
+    let shareable = true;
+    return {
+        make() {
+            const shared = shareable ? makeShared() : null;
+            if (!shared) return makeWorker();
+            shared.shared = true;
+            return shared;
+        },
+        // The page gives `which` up: the shared compiler goes on with what it has (other pages'
+        // builds, or one that was cancelled), and the page's builds go to workers of its own.
+        leave(which) {
+            if (which?.shared) shareable = false;
+        },
+    };
+}
+
 // makeWorker() makes a worker of the compiler for this page alone (a module worker of `url` unless
 // given), makeShared() the one that the site's pages share, or null (sharedCompiler unless given).
 // Builds go to the shared one until it is cancelled or fails, then to workers of the page's own.
@@ -112,16 +131,15 @@ export function createCompilerClient({
     onLoaded = () => {},
 }) {
     let worker = null; // the worker that new builds go to
-    let shareable = true; // whether the next worker may be the shared one
     let lastId = 0;
     const builds = createBuilds();
+    const source = workerSource(makeWorker, makeShared);
 
-    // A worker that is given no more builds ends once it has answered those it has. A shared
-    // compiler that is given up goes on with what it has (other pages' builds, or one that was
-    // cancelled); this page's builds go to a worker of its own from then on.
+    // A worker that is given no more builds ends once it has answered those it has (a shared one
+    // is only left).
     function retire(which) {
         if (worker === which) worker = null;
-        if (which.shared) shareable = false;
+        source.leave(which);
         if (!builds.busy(which)) which.terminate();
     }
 
@@ -143,13 +161,7 @@ export function createCompilerClient({
     }
 
     // The worker that new builds go to, started where there is none.
-    function current() {
-        if (worker) return worker;
-        const shared = shareable ? makeShared() : null;
-        if (shared) shared.shared = true;
-        worker = startWorker(shared ? () => shared : makeWorker, answered, failed);
-        return worker;
-    }
+    const current = () => (worker ??= startWorker(source.make, answered, failed));
 
     return {
         // The worker that builds go to: 'shared', 'own' (the page's), or null before the first.
@@ -176,7 +188,7 @@ export function createCompilerClient({
         // Ends the compiler's work: every build not yet answered rejects with `reason`.
         cancel(reason = t('compiler.cancelled')) {
             const workers = new Set([worker, ...builds.workers()]);
-            if ([...workers].some((which) => which?.shared)) shareable = false;
+            workers.forEach(source.leave);
             worker = null;
             builds.reject(null, reason);
             for (const which of workers) which?.terminate();

@@ -449,8 +449,8 @@ function addPlaces({ codeSize, fileNames, isOwn }, rows, places, all) {
 
 // A loop on one line (while (i < 10) sum += i;) turns without passing the line's first
 // instruction again, where its step is: each loop's start is a place too, on the line of the row
-// that holds it, so that every turn is a step of its own (the recorder counts a further place of
-// the line where the step is as the same step, and a place come back to as a new one).
+// that holds it, so that every turn is a step of its own (the recorder counts a place of the
+// step's line that the step has not passed yet as the same step, one it has passed as a new one).
 function addLoopPlaces(program, bytes, code, bodies) {
     const rows = program.rows.sort((a, b) => a.address - b.address);
     const rowAt = (address) => {

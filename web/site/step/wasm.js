@@ -149,55 +149,57 @@ const ONE_INDEX = new Set([
     0x07, 0x08, 0x09, 0x0c, 0x0d, 0x10, 0x12, 0x18, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0xd2,
 ]);
 
+const index = (bytes, at) => readUnsigned(bytes, at).next;
+
+// The offset after a block type at `at`: empty, a value type, or a type index.
+const afterBlockType = (bytes, at) =>
+    bytes[at] === 0x40 || (bytes[at] >= 0x6f && bytes[at] <= 0x7f) ? at + 1 : readSigned(bytes, at).next;
+
+// The offset after the immediates of a 0xfc-prefixed instruction whose own code starts at `at`.
+function afterPrefixed(bytes, at) {
+    const { value: sub, next } = readUnsigned(bytes, at);
+    if (sub <= 7) return next; // the saturating conversions
+    if (sub === 8) return index(bytes, next) + 1; // memory.init
+    if (sub === 10) return next + 2; // memory.copy
+    if (sub === 11) return next + 1; // memory.fill
+    if (sub === 12 || sub === 14) return index(bytes, index(bytes, next)); // table.init, table.copy
+    if (sub === 9 || sub === 13 || (sub >= 15 && sub <= 17)) return index(bytes, next);
+    return -1;
+}
+
+// The offset after the instruction at `at`, or -1 where it is none of those above.
+function afterInstruction(bytes, at) {
+    const op = bytes[at++];
+    if (op === 0x02 || op === 0x03 || op === 0x04 || op === 0x06) return afterBlockType(bytes, at);
+    if (NO_IMMEDIATE.has(op) || (op >= 0x45 && op <= 0xc4)) return at;
+    if (ONE_INDEX.has(op)) return index(bytes, at);
+    if (op === 0x11 || op === 0x13 || (op >= 0x28 && op <= 0x3e)) return index(bytes, index(bytes, at));
+    if (op === 0x0e) {
+        // br_table: its labels, then the default one
+        let { value: count, next } = readUnsigned(bytes, at);
+        for (; count >= 0; count--) next = index(bytes, next);
+        return next;
+    }
+    if (op === 0x1c) {
+        const { value: count, next } = readUnsigned(bytes, at); // select with its value types
+        return next + count;
+    }
+    if (op === 0x3f || op === 0x40 || op === 0xd0) return at + 1;
+    if (op === 0x41 || op === 0x42) return readSigned(bytes, at).next;
+    if (op === 0x43) return at + 4;
+    if (op === 0x44) return at + 8;
+    if (op === 0xfc) return afterPrefixed(bytes, at);
+    return -1;
+}
+
 export function loopStarts(bytes, section, body) {
     const starts = [];
     const end = section.start + body.end;
-    const index = (at) => readUnsigned(bytes, at).next;
-    let at = section.start + body.code;
-    while (at < end) {
-        const op = bytes[at++];
-        if (op === 0x02 || op === 0x03 || op === 0x04 || op === 0x06) {
-            // A block type: empty, a value type, or a type index.
-            at =
-                bytes[at] === 0x40 || (bytes[at] >= 0x6f && bytes[at] <= 0x7f)
-                    ? at + 1
-                    : readSigned(bytes, at).next;
-            if (op === 0x03) starts.push(at - section.start);
-        } else if (NO_IMMEDIATE.has(op) || (op >= 0x45 && op <= 0xc4)) {
-            // no immediate
-        } else if (ONE_INDEX.has(op)) {
-            at = index(at);
-        } else if (op === 0x11 || op === 0x13) {
-            at = index(index(at));
-        } else if (op === 0x0e) {
-            let { value: count, next } = readUnsigned(bytes, at);
-            for (at = next; count >= 0; count--) at = index(at);
-        } else if (op === 0x1c) {
-            let { value: count, next } = readUnsigned(bytes, at);
-            at = next + count;
-        } else if (op >= 0x28 && op <= 0x3e) {
-            at = index(index(at)); // alignment, offset
-        } else if (op === 0x3f || op === 0x40 || op === 0xd0) {
-            at += 1;
-        } else if (op === 0x41 || op === 0x42) {
-            at = readSigned(bytes, at).next;
-        } else if (op === 0x43) {
-            at += 4;
-        } else if (op === 0x44) {
-            at += 8;
-        } else if (op === 0xfc) {
-            const { value: sub, next } = readUnsigned(bytes, at);
-            at = next;
-            if (sub <= 7) continue;
-            if (sub === 8) at = index(at) + 1;
-            else if (sub === 10) at += 2;
-            else if (sub === 11) at += 1;
-            else if (sub === 12 || sub === 14) at = index(index(at));
-            else if (sub === 9 || sub === 13 || (sub >= 15 && sub <= 17)) at = index(at);
-            else return null;
-        } else {
-            return null;
-        }
+    for (let at = section.start + body.code; at < end;) {
+        const op = bytes[at];
+        at = afterInstruction(bytes, at);
+        if (at < 0) return null;
+        if (op === 0x03) starts.push(at - section.start);
     }
     return starts;
 }

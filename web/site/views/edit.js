@@ -21,7 +21,7 @@ import { fetchProgram, fetchSiteJson, shippedProgram } from './edit-program.js';
 import { buildSettings, compilerSettings, keptSettings, ownSettings, showSettings } from './edit-settings.js';
 import { createStepper } from './stepper.js';
 import { runToEnd } from '../clients/compare-runs.js';
-import { BUILT, FAILED } from '../channels/compiler-messages.js';
+import { BUILT, CACHE_PREFIX, FAILED } from '../channels/compiler-messages.js';
 import { editStore, changedFiles } from '../core/edit-store.js';
 import { filesByName } from '../core/program-files.js';
 import { unpackEdit } from '../core/share-link.js';
@@ -66,7 +66,7 @@ const sameFiles = (a, b) => Object.keys(a).every((n) => a[n] === b[n]);
 
 // Whether the browser keeps the compiler of this list (files.json).
 const compilerKept = async (compilerList) =>
-    Boolean(await self.caches?.has(`clang-${compilerList.version}`).catch(() => false));
+    Boolean(await self.caches?.has(`${CACHE_PREFIX}${compilerList.version}`).catch(() => false));
 
 // Says whether the first build downloads the compiler; true when the browser keeps it.
 async function sayDownload(ed, compilerList) {
@@ -85,7 +85,7 @@ async function readyForStep(ed) {
     if (ed.editors.open || typeof WebAssembly.Suspending !== 'function') return;
     // A browser that keeps no compiler at all asks for nothing of it, not even its list.
     const kept = (await self.caches?.keys().catch(() => [])) ?? [];
-    if (!kept.some((name) => name.startsWith('clang-'))) return;
+    if (!kept.some((name) => name.startsWith(CACHE_PREFIX))) return;
     const [, compilerList] = await Promise.all([
         ed.program.load(),
         fetchSiteJson('compiler/clang/files.json'),

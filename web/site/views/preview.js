@@ -20,8 +20,12 @@ function sayStatus(state, code) {
     return true;
 }
 
-// The preview's element in `screen`, which the terminal takes the place of, `columns` wide.
-function previewElement(screen, columns) {
+// The preview's element in `screen`, which the terminal takes the place of, as wide as the
+// terminal's columns there (known once the screen is laid out); null where a line of `text` is
+// wider than them already, which the terminal is to wrap.
+function previewElement(screen, text) {
+    const columns = fittedColumns(screen);
+    if (!text.fit(columns)) return null;
     const element = document.createElement('pre');
     element.className = 'preview';
     element.style.width = `${columns}ch`;
@@ -88,13 +92,8 @@ export function createPreview(worker, findScreen = () => document.getElementById
         if (removed || text.empty) return;
         const screen = findScreen();
         if (!screen) return; // the page's body is not read yet: at the next output
-        if (!element) {
-            // The terminal's columns, known now that the screen is laid out: a line already
-            // wider than them is the terminal's to wrap.
-            const columns = fittedColumns(screen);
-            if (!text.fit(columns)) return stop();
-            element = previewElement(screen, columns);
-        }
+        element ??= previewElement(screen, text);
+        if (!element) return stop();
         showLines(element, text.lines);
         if (preview.shownAt === null) {
             preview.shownAt = performance.now();

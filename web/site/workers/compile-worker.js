@@ -12,19 +12,26 @@ import {
     build,
     createBuildCache,
     headerKey,
-    keepingDriverCommands,
     headerIncludes,
+    keepingDriverCommands,
     leadingIncludes,
     precompile,
 } from '../toolchain/toolchain.mjs';
-import { BUILD, BUILT, FAILED, LOADED, PREPARE, PROGRESS, filesOf } from '../channels/compiler-messages.js';
+import {
+    BUILD,
+    BUILT,
+    CACHE_PREFIX,
+    FAILED,
+    LOADED,
+    PREPARE,
+    PROGRESS,
+    filesOf,
+} from '../channels/compiler-messages.js';
 import { createWork } from './compile-queue.js';
 
 const CLANG = new URL('../compiler/clang/', import.meta.url);
 const RUNTIME = new URL('../compiler/runtime/', import.meta.url);
 const HEADERS = new URL('precompiled/', CLANG);
-// The cache that keeps the compiler's files and headers is named after its version.
-const CACHE_PREFIX = 'clang-';
 
 let loading = null; // resolves to { runClang, runtime, cache } once the compiler is ready
 // Why the browser keeps nothing of this page's compiler or headers (a cache that refused a file,

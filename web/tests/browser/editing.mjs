@@ -45,6 +45,17 @@ export async function build(page, { button = false } = {}) {
     return page.evaluate(() => window.demoEdit.last);
 }
 
+// A small change to the first file in the editors, a comment at its end, so that the next build
+// compiles it again: each one of them another (the benchmarks time builds after one).
+let changes = 0;
+export function changeSlightly(page) {
+    changes += 1;
+    return page.evaluate((n) => {
+        const [editor] = Object.values(window.demoEdit.editors);
+        editor.replace(`${editor.text()}\n// change ${n}\n`);
+    }, changes);
+}
+
 export const text = (page, file) => page.evaluate((f) => window.demoEdit.editors[f].text(), file);
 export const replace = (page, file, value) =>
     page.evaluate(([f, v]) => window.demoEdit.editors[f].replace(v), [file, value]);
