@@ -28,7 +28,7 @@ export function instrument(bytes, program) {
         let from = start;
         let size = 0;
         for (const { at, call } of inserts.sort((a, b) => a.at - b.at)) {
-            const to = code.start + at;
+            const to = handlerStart(bytes, code.start + at);
             pieces.push(bytes.subarray(from, to), call);
             size += to - from + call.length;
             from = to;
@@ -50,6 +50,21 @@ export function instrument(bytes, program) {
     }
     return concatBytes(out);
 }
+
+// Where a call at `at` goes: there, or, where a line's first instruction is a handler's `catch`
+// or `catch_all` (a cleanup's first row, at the closing brace, is), just after it. Before it the
+// call would end the `try` block and run on the way that throws nothing.
+function handlerStart(bytes, at) {
+    if (bytes[at] === OP.catchAll) return at + 1;
+    if (bytes[at] === OP.catch) {
+        let end = at + 1;
+        while (bytes[end] & 0x80) end++;
+        return end + 1; // past the tag's index
+    }
+    return at;
+}
+
+const OP = { catch: 0x07, catchAll: 0x19 };
 
 // The calls to add, by body: [{ at (the step's address), call (its code) }]; `hook` is the index
 // of the imported demos.step.

@@ -3,8 +3,10 @@
 // values of the variables in view, stored only where they changed. The run never waits for the
 // recording: the program runs ahead at full speed, and the page reads any recorded step at any
 // time, forwards and backwards, without running anything again.
+import { blockAt, FREED_BY, Heap, MADE_BY } from './heap.js';
+import { blockCells, cellsOf, pointersIn } from './memory.js';
 import { within } from './program-info.js';
-import { memoryReader, value } from './values.js';
+import { memoryReader, strip, value } from './values.js';
 
 // What a recording holds at most: a million steps and 64 MiB of the values' texts (about 2 bytes
 // a character), past either of which it stops, and 4 MiB of the output.
@@ -39,15 +41,16 @@ class Column {
     }
 }
 
-// Changes of one variable: the steps it changed at, and its text from each.
+// Changes of one variable (or heap block): the steps it changed at, and its reading from each: its
+// text, or, where it is drawn as cells or holds pointers, { text, cells, pointers, key }.
 class History {
     constructor() {
         this.steps = [];
         this.texts = [];
-        this.from = null; // what the last text was made from (see Texts)
+        this.from = null; // what the last reading was made from (see Texts)
     }
-    // The text as of `step`, and whether it changed at that step (its first text is no change);
-    // undefined before the first.
+    // The reading as of `step` ({ text, reading, since }), and whether it changed at that step (its first
+    // is no change); undefined before the first.
     at(step) {
         let low = 0;
         let high = this.steps.length - 1;
@@ -61,13 +64,49 @@ class History {
                 high = mid - 1;
             }
         }
-        return found < 0
-            ? undefined
-            : { text: this.texts[found], changed: this.steps[found] === step && found > 0 };
+        if (found < 0) return undefined;
+        const reading = this.texts[found];
+        return {
+            text: typeof reading === 'string' ? reading : reading.text,
+            reading,
+            // The step since which a pointer of the reading has pointed where it does.
+            since: (pointer) => this.pointerSince(found, pointer),
+            changed: this.steps[found] === step && found > 0,
+        };
     }
     last() {
         return this.texts[this.texts.length - 1];
     }
+    // The step since which `pointer` (one of the reading at `index`) has held its value: the
+    // first of the readings before, back to that one, in which the pointer at the same place did.
+    pointerSince(index, pointer) {
+        let k = index;
+        for (let n = 0; k > 0 && n < 1000; k--, n++) {
+            const reading = this.texts[k - 1];
+            const same = typeof reading !== 'string' && reading.pointers?.find((p) => p.at === pointer.at);
+            if (!same || same.to !== pointer.to) break;
+        }
+        return this.steps[k];
+    }
+}
+
+const keyOf = (reading) => (typeof reading === 'string' ? reading : reading.key);
+
+// A variable's reading: its text, with its cells and pointers where it has some.
+function readValue(mem, type, address) {
+    const text = value(mem, type, address);
+    const cells = cellsOf(mem, type, address);
+    const pointers = pointersIn(mem, type, address);
+    if (!cells && pointers.length === 0) return text;
+    return withKey({ text, cells, pointers });
+}
+
+// The key that tells two readings apart: every text and where every pointer points.
+function withKey(reading) {
+    const cells = reading.cells ? reading.cells.cells.map((c) => c.text).join('\u0002') : '';
+    const to = reading.pointers.map((p) => p.to).join(',');
+    reading.key = `${reading.text ?? ''}\u0001${cells}\u0001${to}`;
+    return reading;
 }
 
 // The calls of a run, told apart by their frame bases alone. `frames` holds every call made,
@@ -189,19 +228,21 @@ class Steps {
     }
 }
 
-// The texts of a run's values, each variable's in a History, made from the program's memory.
+// The readings of a run's values and blocks, each one's in a History, made from the program's
+// memory.
 class Texts {
     constructor() {
         this.mem = null;
-        this.bytes = 0; // the texts' size, about 2 bytes a character
+        this.bytes = 0; // the readings' size, about 2 bytes a character
     }
 
-    // A value's text, made again only when a byte that it was made from has changed.
-    textOf(type, address, history) {
+    // A reading by `make()` of what is at `address` as `type`, made again only when a byte that
+    // it was made from has changed.
+    readingOf(make, type, address, history) {
         const mem = this.mem;
         const bytes = mem.bytes;
         const from = history.from;
-        if (from && from.address === address) {
+        if (from && from.address === address && from.type === type) {
             let same = true;
             for (let r = 0, b = 0; same && r < from.ranges.length; r += 2) {
                 const start = from.ranges[r];
@@ -215,11 +256,11 @@ class Texts {
             }
             if (same) return history.last();
         }
-        // Whatever a value's bytes hold, reading them never ends the run: a text that cannot be
+        // Whatever a value's bytes hold, reading them never ends the run: a reading that cannot be
         // made is shown as a value that cannot be read.
         const { result, ranges } = mem.track(() => {
             try {
-                return value(mem, type, address);
+                return make();
             } catch {
                 return '?';
             }
@@ -231,18 +272,62 @@ class Texts {
             copy.set(bytes.subarray(ranges[r], ranges[r] + ranges[r + 1]), b);
             b += ranges[r + 1];
         }
-        history.from = { address, ranges, bytes: copy };
+        history.from = { address, type, ranges, bytes: copy };
         return result;
     }
 
-    // Keeps the value of `type` at `address` as of `step`, where its text changed.
-    keep(history, step, type, address) {
-        const text = this.textOf(type, address, history);
-        if (history.last() === text) return;
+    // Keeps the value of `type` at `address` as of `step`, where its reading changed.
+    keep(history, step, type, address, make = () => readValue(this.mem, type, address)) {
+        const reading = this.readingOf(make, type, address, history);
+        const last = history.last();
+        if (last !== undefined && keyOf(last) === keyOf(reading)) return;
         history.steps.push(step);
-        history.texts.push(text);
-        this.bytes += text.length * 2 + 16;
+        history.texts.push(reading);
+        this.bytes += keyOf(reading).length * 2 + (typeof reading === 'string' ? 16 : 64);
     }
+}
+
+const addPointers = (pointers, reading) => {
+    if (typeof reading !== 'string' && reading.pointers) pointers.push(...reading.pointers);
+};
+
+// Calls visit(block, pointer) for each live block of `heap` that `pointers` reach, nearest first,
+// and for those that the pointers of visit's reading of it reach in turn: BLOCKS_READ at most.
+function visitBlocks(find, pointers, visit, limit = BLOCKS_READ) {
+    const seen = new Set();
+    const queue = pointers.slice();
+    for (let q = 0; q < queue.length && seen.size < limit; q++) {
+        const pointer = queue[q];
+        if (pointer.to === 0) continue;
+        const block = find(pointer.to);
+        if (!block || seen.has(block.id)) continue;
+        seen.add(block.id);
+        const reading = visit(block, pointer);
+        if (reading && typeof reading !== 'string' && reading.pointers) queue.push(...reading.pointers);
+    }
+    return seen;
+}
+
+// How a block is read: as values of the type that the first pointer to reach it names, from the
+// cell that it points into (a new[]'s block of objects with destructors starts with their count),
+// as many as it says (a vector's elements) or as fit. Null for a pointer that names no type.
+function layoutOf(block, pointer) {
+    const known = block.layout;
+    if (known !== undefined) {
+        // A buffer's count follows its owner's (a vector grows inside its block).
+        if (known === null || pointer.count === null || pointer.type !== known.type) return known;
+        const count = Math.max(Math.min(pointer.count, known.fit), 0);
+        if (count !== known.count) block.layout = { ...known, count };
+        return block.layout;
+    }
+    const type = pointer.type;
+    const size = type?.size;
+    if (!size || type.kind === 'void' || type.kind === 'function') return null;
+    const origin = block.address + ((pointer.to - block.address) % size);
+    const fit = Math.floor((block.address + block.size - origin) / size);
+    const count = pointer.count !== null ? Math.min(pointer.count, fit) : fit;
+    block.layout = { type, origin, count: Math.max(count, 0), fit, counted: pointer.count !== null };
+    return block.layout;
 }
 
 const inScope = (variable, place) => variable.scope === null || within(variable.scope, place.address);
@@ -252,31 +337,44 @@ const inScope = (variable, place) => variable.scope === null || within(variable.
 const declared = (variable, place, history) =>
     variable.parameter || history !== undefined || variable.file !== place.file || variable.line < place.line;
 
+// The heap blocks whose contents are read at each step at most: those that the variables read
+// reach through their pointers, nearest first.
+export const BLOCKS_READ = 200;
+
 // The values of a run's variables, read at each step: those of the calls (each call's in its
-// frame's `values`, by the variable's index) and the program's globals.
+// frame's `values`, by the variable's index) and the program's globals; and the contents of the
+// heap blocks that they reach (`blocks`, by block).
 class Variables {
-    constructor(program) {
+    constructor(program, heap) {
         this.program = program;
+        this.heap = heap;
         this.texts = new Texts();
         this.globals = program.globals.map(() => new History());
+        this.blocks = new Map(); // a block's id -> its History
     }
 
     // Reads, as of `step`, the variables in view of the call `frame` of `steps` and of its callers
-    // (each at its last step), FRAMES_READ calls in all, and the globals.
+    // (each at its last step), FRAMES_READ calls in all, and the globals; then the blocks that
+    // they reach.
     read(steps, frame, step) {
         const frames = steps.calls.frames;
-        this.readFrame(frames[frame], steps.place(step), step);
+        const pointers = [];
+        this.readFrame(frames[frame], steps.place(step), step, pointers);
         for (let f = frames[frame].parent, n = 1; f >= 0 && n < FRAMES_READ; f = frames[f].parent, n++) {
             const caller = frames[f];
-            if (caller.lastStep >= 0) this.readFrame(caller, steps.place(caller.lastStep), step);
+            if (caller.lastStep >= 0) this.readFrame(caller, steps.place(caller.lastStep), step, pointers);
         }
-        this.program.globals.forEach((variable, index) =>
-            this.texts.keep(this.globals[index], step, variable.type, variable.location.address),
-        );
+        this.program.globals.forEach((variable, index) => {
+            const history = this.globals[index];
+            this.texts.keep(history, step, variable.type, variable.location.address);
+            addPointers(pointers, history.last());
+        });
+        if (pointers.length > 0 && this.heap.live.size > 0) this.readBlocks(pointers, step);
     }
 
-    // Reads the variables of `frame` in view at `place`, as of `step`.
-    readFrame(frame, place, step) {
+    // Reads the variables of `frame` in view at `place`, as of `step`, adding their pointers to
+    // `pointers`.
+    readFrame(frame, place, step, pointers) {
         this.program.functions[frame.func].variables.forEach((variable, index) => {
             if (!inScope(variable, place) || !declared(variable, place, frame.values.get(index))) return;
             const address =
@@ -287,6 +385,28 @@ class Variables {
             let history = frame.values.get(index);
             if (!history) frame.values.set(index, (history = new History()));
             this.texts.keep(history, step, variable.type, address);
+            addPointers(pointers, history.last());
+        });
+    }
+
+    // Reads the blocks that `pointers` reach, and those that their pointers reach in turn, as of
+    // `step`: BLOCKS_READ of them at most. A block is read as the type of the first pointer that
+    // reached it (see layoutOf).
+    readBlocks(pointers, step) {
+        const heap = this.heap;
+        const find = (address) => heap.live.get(address) ?? heap.containing(address);
+        visitBlocks(find, pointers, (block, pointer) => {
+            const layout = layoutOf(block, pointer);
+            if (!layout) return null;
+            let history = this.blocks.get(block.id);
+            if (!history) this.blocks.set(block.id, (history = new History()));
+            const { type, origin, count, fit, counted } = layout;
+            const make = () => {
+                const { pointers, ...cells } = blockCells(this.texts.mem, type, origin, count, counted);
+                return withKey({ text: null, cells, pointers, type: type.name, count, fit, counted });
+            };
+            this.texts.keep(history, step, layout, origin, make);
+            return history.last();
         });
     }
 
@@ -317,12 +437,11 @@ class Variables {
         fn.variables.forEach((variable, index) => {
             const shown = frame.values.get(index)?.at(step);
             if (shown && inScope(variable, place)) {
-                variables.push({
-                    name: variable.name,
-                    type: variable.type.name,
-                    value: shown.text,
-                    changed: shown.changed,
-                });
+                const address =
+                    variable.location.frame !== undefined
+                        ? frame.base + variable.location.frame
+                        : variable.location.address;
+                variables.push(variableState(variable, shown, address));
             }
         });
         return { name: fn.name, file: place.file, line: place.line, variables };
@@ -330,16 +449,136 @@ class Variables {
 
     // What the state of `step` shows of the globals.
     globalsAt(step) {
-        return this.program.globals.map((variable, index) => {
-            const shown = this.globals[index].at(step);
-            return {
-                name: variable.name,
-                type: variable.type.name,
-                value: shown?.text ?? '?',
-                changed: shown?.changed ?? false,
-            };
+        return this.program.globals.map((variable, index) =>
+            variableState(variable, this.globals[index].at(step), variable.location.address),
+        );
+    }
+
+    // What the state of `step` shows of the heap, given the pointers of the variables that it
+    // shows: the blocks alive, those that the pointers reach with their cells and pointers, the
+    // others (the library's own among them) by their size alone, and the bad releases of the step.
+    heapAt(steps, step, pointers, regions) {
+        const heap = this.heap;
+        const alive = heap.aliveAt(step);
+        const order = alive.slice().sort((a, b) => a.address - b.address);
+        const readings = new Map();
+        visitBlocks(
+            (address) => blockAt(order, address),
+            pointers,
+            (block) => {
+                const shown = this.blocks.get(block.id)?.at(step);
+                readings.set(block.id, shown ?? null);
+                return shown?.reading;
+            },
+        );
+        const place = (at) => (at >= 0 && at < steps.count ? steps.place(at) : null);
+        const blocks = alive.map((block) => blockState(block, readings, place(block.made)));
+        for (const p of [...pointers, ...blocks.flatMap((b) => b.pointers ?? [])]) {
+            p.target = targetOf(p, order, heap, step, place, regions);
+        }
+        const problems = heap.problems
+            .filter((p) => p.step === step)
+            .map((p) => problemState(p, heap.blocks[p.block], place));
+        return { blocks, problems, full: heap.full };
+    }
+}
+
+// A variable as a step's state shows it: its name, type, text and whether it changed at the
+// step; its address and size, and, where it has them, its cells and its pointers.
+function variableState(variable, shown, address) {
+    const state = {
+        name: variable.name,
+        type: variable.type.name,
+        value: shown?.text ?? '?',
+        changed: shown?.changed ?? false,
+        address,
+        size: strip(variable.type)?.size ?? 0,
+    };
+    const reading = shown?.reading;
+    if (reading && typeof reading !== 'string') {
+        if (reading.cells) state.cells = reading.cells;
+        state.pointers = reading.pointers.map((p) => pointerState(p, shown.since(p)));
+    }
+    return state;
+}
+
+// A pointer as a step's state shows it; `since` is the step its value was read at.
+const pointerState = ({ at, to, type, count, reference }, since) => ({
+    at,
+    to,
+    type: type?.name ?? '',
+    count,
+    reference,
+    since,
+});
+
+// A block as a step's state shows it; `readings` holds those that the pointers reached (null
+// for one reached but never read; else its reading as History.at gives it), `made` is the place of the step that made it.
+function blockState(block, readings, made) {
+    const state = {
+        id: block.id,
+        address: block.address,
+        size: block.size,
+        madeBy: MADE_BY[block.kind],
+        file: made?.file ?? null,
+        line: made?.line ?? 0,
+        library: block.made < 0 || MADE_BY[block.kind] === 'throw',
+        reached: readings.has(block.id),
+    };
+    const shown = readings.get(block.id);
+    const reading = shown?.reading;
+    if (reading && typeof reading !== 'string') {
+        Object.assign(state, {
+            type: reading.type,
+            count: reading.count,
+            // A buffer's count is its owner's (a vector of one is still a vector).
+            counted: reading.counted,
+            spare: reading.fit - reading.count,
+            cells: reading.cells,
+            pointers: reading.pointers.map((p) => pointerState(p, shown.since(p))),
         });
     }
+    return state;
+}
+
+// Where a pointer of a step's state points: nowhere (null), into a live block (its cell found by
+// the picture), just past one's end, into one freed by then (with where), or elsewhere: the stack
+// or the program's data (where the picture finds the variable, if it shows it), or memory of no
+// block.
+function targetOf(pointer, order, heap, step, place, { stackTop, heapBase }) {
+    if (pointer.to === 0) return { kind: 'null' };
+    const block = blockAt(order, pointer.to, true);
+    // A pointer that got its value before its block was made points into a block freed since,
+    // whose memory the allocator gave again.
+    const stale = block && block.made >= pointer.since;
+    if (block && !stale) {
+        const past = pointer.to === block.address + block.size;
+        return { kind: past ? 'past' : 'block', block: block.id };
+    }
+    const freed = heap.freedAt(pointer.to, step, pointer.since);
+    if (freed) {
+        const where = place(freed.freed);
+        return { kind: 'freed', block: freed.id, file: where?.file ?? null, line: where?.line ?? 0 };
+    }
+    if (block) return { kind: 'block', block: block.id };
+    if (pointer.to <= stackTop) return { kind: 'stack' };
+    return { kind: pointer.to < heapBase ? 'data' : 'memory' };
+}
+
+// A bad release as a step's state says it: what was wrong, its address and the block it was
+// about, with where that block was made and freed.
+function problemState(problem, block, place) {
+    const made = block ? place(block.made) : null;
+    const freed = block && block.freed !== null ? place(block.freed) : null;
+    return {
+        what: problem.what,
+        address: problem.address,
+        by: FREED_BY[problem.kind],
+        block: block?.id ?? -1,
+        madeBy: block ? MADE_BY[block.kind] : null,
+        made: made && { file: made.file, line: made.line },
+        freed: freed && { file: freed.file, line: freed.line },
+    };
 }
 
 // How much of the output before a step the panel shows with it: the end of it.
@@ -407,10 +646,35 @@ class Recording {
     constructor(program, limits) {
         this.limits = limits;
         this.steps = new Steps(program);
-        this.variables = new Variables(program);
+        this.heap = new Heap();
+        this.variables = new Variables(program, this.heap);
         this.texts = this.variables.texts;
         this.output = new Output(limits.outputBytes);
         this.stopped = null; // why recording stopped: 'steps' (the limit), 'memory', or null
+        this.leaks = null; // once the run has ended: the blocks that nothing reaches
+        this.regions = { stackTop: 0, heapBase: 0 }; // see attach
+    }
+
+    // The step under way, which an allocation or a release happens in (-1 before the first).
+    get current() {
+        return this.steps.count - 1;
+    }
+
+    // The run has ended: the blocks still alive that nothing reaches are its leaks. `memory`
+    // is its memory, `roots` where the pointers that may reach them are ([from, to)).
+    finish(memory, roots) {
+        if (this.heap.full) return;
+        const bytes = new Uint8Array(memory.buffer);
+        this.leaks = this.heap.unreachable(bytes, roots).map((block) => {
+            const made = block.made < this.steps.count ? this.steps.place(block.made) : null;
+            return {
+                id: block.id,
+                size: block.size,
+                madeBy: MADE_BY[block.kind],
+                file: made?.file ?? null,
+                line: made?.line ?? 0,
+            };
+        });
     }
 
     // demos.step(index, frame base): the program is at the start of a line.
@@ -437,6 +701,9 @@ class Recording {
         const { steps, variables } = this;
         if (!(at >= 0 && at < steps.count)) return null;
         const place = steps.place(at);
+        const frames = variables.frames(steps, at);
+        const globals = variables.globalsAt(at);
+        const pointers = [...frames.flatMap((f) => f.variables), ...globals].flatMap((v) => v.pointers ?? []);
         return {
             step: at,
             count: steps.count,
@@ -444,8 +711,10 @@ class Recording {
             file: place.file,
             line: place.line,
             depth: steps.depth(at) + 1,
-            frames: variables.frames(steps, at),
-            globals: variables.globalsAt(at),
+            frames,
+            globals,
+            heap: variables.heapAt(steps, at, pointers, this.regions),
+            leaks: at === steps.count - 1 ? this.leaks : null,
             output: this.output.of(at, steps.count),
             earlierOutput: this.output.earlier(at),
         };
@@ -459,10 +728,19 @@ export function createRecorder(program, limits = RECORDING_LIMITS) {
     const { steps } = recording;
     return {
         // The program's memory, once it has one.
-        attach(memory) {
+        // The program's memory, once it has one, and where its stack begins (its top: it grows
+        // down) and its heap, where the program tells them.
+        attach(memory, { stackTop = 0, heapBase = 0 } = {}) {
             recording.texts.mem = memoryReader(memory);
+            Object.assign(recording.regions, { stackTop, heapBase });
         },
         step: (index, base) => recording.step(index, base),
+        // The program's allocator made a block, or is about to free one (see step_hook.c).
+        alloc: (address, size, kind) =>
+            recording.heap.alloc(address >>> 0, size >>> 0, kind, recording.current),
+        free: (address, kind) => recording.heap.free(address >>> 0, kind, recording.current),
+        // The run has ended (see Recording.finish).
+        finish: (memory, roots) => recording.finish(memory, roots),
         // The program wrote these bytes to its output.
         wrote: (bytes) => recording.output.add(bytes),
         get count() {

@@ -6,7 +6,7 @@ import { createRecorder } from './recorder.js';
 
 // bytes: a program built to be stepped through; files: its own files (see readProgram); limits:
 // the recording's (see createRecorder). Gives { program, recorder, wasm (the module to run),
-// recordingWrites, imports, attach }.
+// recordingWrites, imports, attach, finish }.
 export function steppedRun(bytes, { files = null, limits } = {}) {
     const program = readProgram(bytes, files);
     const recorder = createRecorder(program, limits);
@@ -21,8 +21,29 @@ export function steppedRun(bytes, { files = null, limits } = {}) {
         },
         // The import that the calls at each line reach, recording a step; `wrap` makes the host's
         // function of it (one that may suspend the program, say).
-        imports: (wrap = (step) => step) => ({ demos: { step: wrap(recorder.step) } }),
+        imports: (wrap = (step) => step) => ({
+            demos: { step: wrap(recorder.step), alloc: recorder.alloc, free: recorder.free },
+        }),
         // Once instantiated, the recorder reads the program's memory.
-        attach: (instance) => recorder.attach(instance.exports.memory),
+        attach: (instance) => {
+            const { memory, demos_stack_now: stackNow, __heap_base: heapBase } = instance.exports;
+            recorder.attach(memory, {
+                stackTop: stackNow ? stackNow() >>> 0 : 0,
+                heapBase: heapBase?.value >>> 0,
+            });
+        },
+        // Once the run has ended, however it did: the blocks that nothing reaches are found from
+        // the stack still in use and the data, below the heap.
+        finish: (instance) => {
+            const { memory, demos_stack_now: stackNow, __heap_base: heapBase } = instance.exports;
+            if (!stackNow || !heapBase) return;
+            let from;
+            try {
+                from = stackNow() >>> 0;
+            } catch {
+                return; // a program whose stack is used up
+            }
+            recorder.finish(memory, [from, heapBase.value >>> 0]);
+        },
     };
 }

@@ -25,7 +25,7 @@ export function strip(type) {
     return type;
 }
 
-const isChar = (type) => {
+export const isChar = (type) => {
     const t = strip(type);
     return (
         t?.kind === 'base' &&
@@ -162,11 +162,11 @@ function base(mem, type, address) {
 
 const hex = (address) => `0x${address.toString(16)}`;
 
-function members(type) {
+export function members(type) {
     return type.members.filter((member) => member.name !== '' || member.type);
 }
 
-const findMember = (type, name) => type.members.find((member) => member.name === name);
+export const findMember = (type, name) => type.members.find((member) => member.name === name);
 
 // libc++'s string (12 bytes here): the last byte's top bit says whether the text is on the heap
 // (data pointer at 0, size at 4) or inside the object (from byte 0, size in the last byte's

@@ -67,12 +67,32 @@ const LINK_FLAGS = [
     '-Wl,--export=_ZSt9terminatev',
 ];
 
-// A build to step through keeps the exception and step runtime's call to the page at each line
-// (step_hook.c).
-const STEP_EXPORT = '-Wl,--export=demos_step_keep';
+// A build to step through keeps the exception and step runtime's call to the page at each line,
+// and has its allocations and releases reach the page too, with what the page needs to find the
+// blocks that no pointer reaches at its end (step_hook.c).
+const ALLOCATION_FUNCTIONS = [
+    'malloc',
+    'calloc',
+    'realloc',
+    'aligned_alloc',
+    'posix_memalign',
+    'free',
+    ...['_Znwm', '_Znam'].flatMap((n) => [n, `${n}RKSt9nothrow_t`, `${n}St11align_val_t`]),
+    ...['_ZnwmSt11align_val_tRKSt9nothrow_t', '_ZnamSt11align_val_tRKSt9nothrow_t'],
+    ...['_ZdlPv', '_ZdaPv'].flatMap((n) => [n, `${n}m`, `${n}RKSt9nothrow_t`, `${n}St11align_val_t`]),
+    ...['_ZdlPvmSt11align_val_t', '_ZdaPvmSt11align_val_t'],
+    '__cxa_allocate_exception',
+    '__cxa_free_exception',
+];
+const STEP_FLAGS = [
+    '-Wl,--export=demos_step_keep',
+    '-Wl,--export=demos_stack_now',
+    '-Wl,--export=__heap_base',
+    ...ALLOCATION_FUNCTIONS.map((name) => `-Wl,--wrap=${name}`),
+];
 
 export const linkFlags = ({ debug = false, optimize = false } = {}) =>
-    debug ? ['-O0', ...LINK_FLAGS, STEP_EXPORT] : [levelOf(optimize), ...LINK_FLAGS];
+    debug ? ['-O0', ...LINK_FLAGS, ...STEP_FLAGS] : [levelOf(optimize), ...LINK_FLAGS];
 
 // ---- The driver's commands -------------------------------------------------------------------
 // Each run of clang++ in @yowasp/clang is two runs of the compiler: the driver with -### first,

@@ -16,6 +16,7 @@ import {
     makePanel,
     showStack,
 } from './steps-panel.js';
+import { showMemory } from './memory-view.js';
 
 // What the panel shows: the run's files, the step, the file in sight and the line marked.
 function createView() {
@@ -123,6 +124,7 @@ function show(st, state) {
     st.ui.timeline.value = String(state.step);
     showFile(st, state.file, state.line);
     showStack(st.ui, state);
+    showMemory(st.ui.memory, state);
     showStatus(st);
 }
 

@@ -2,6 +2,7 @@
 // lit and the marked one, the call stack with each frame's variables, and the step's output.
 // What it shows and when is the stepper's (stepper.js).
 import { t, formatNumber } from '../texts/texts.js';
+import { makeMemory } from './memory-view.js';
 
 // Each control's label and each key's name, their keys written out (the texts' test reads them).
 const LABELS = {
@@ -227,6 +228,7 @@ export function makePanel(panel) {
     ]);
     const output = el('pre', { className: 'step-output' });
     const outputBox = el('section', { hidden: true }, [el('h3', { textContent: t('step.output') }), output]);
+    const memory = makeMemory();
     panel.replaceChildren(
         el('div', { className: 'step-head' }, [el('h2', { textContent: t('step.title') }), close]),
         toolbar,
@@ -239,7 +241,20 @@ export function makePanel(panel) {
         markNote,
         el('section', { className: 'step-stack' }, [el('h3', { textContent: t('step.stack') }), frames]),
         globals,
+        memory.section,
         outputBox,
     );
-    return { ...controls, tabs, code, codeBox, markNote, frames, globals, globalList, output, outputBox };
+    return {
+        ...controls,
+        tabs,
+        code,
+        codeBox,
+        markNote,
+        frames,
+        globals,
+        globalList,
+        output,
+        outputBox,
+        memory,
+    };
 }

@@ -92,6 +92,7 @@ async function start({ wasm, name, clock, seed, step }) {
     const end = await wasi.run(instance, WebAssembly.promising(instance.exports._start), (f) =>
         WebAssembly.promising(f),
     );
+    stepping?.finish(instance);
     progress(true);
     if ('exit' in end) channel.report({ how: 'exit', code: end.exit });
     else if (end.uncaught) channel.report({ how: 'exception' });

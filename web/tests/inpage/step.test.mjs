@@ -41,6 +41,7 @@ async function stepRun(name, input, limits) {
     const instance = await WebAssembly.instantiate(module, { ...wasi.imports, ...run.imports() });
     run.attach(instance);
     const end = await wasi.run(instance);
+    run.finish(instance);
     return { recorder, program, output, end };
 }
 
@@ -202,7 +203,9 @@ test('alloc_failure_demo with -1: the handler, then exit ends the recording ther
     const all = states(recorder);
     const allocation = all.findIndex((s) => s.line === 26);
     assert.equal(variable(all[allocation].frames[0], 'meret'), '-1');
-    assert.equal(all[allocation + 1].line, 28);
+    // The throw lands on the catch clause that takes it, then its first line.
+    assert.equal(all[allocation + 1].line, 27);
+    assert.equal(all[allocation + 2].line, 28);
     assert.equal(all.at(-1).line, 30);
 });
 
