@@ -14,11 +14,16 @@ const FILETYPE_CHARACTER_DEVICE = 2;
 // the C library tells a terminal from a file.
 const RIGHTS_TERMINAL = (1n << 1n) | (1n << 6n) | (1n << 3n) | (1n << 27n);
 
-// proc_exit unwinds the program with this, carrying its exit code.
-class Exit {
-    constructor(code) {
-        this.code = code;
-    }
+// How a program ends by exit: proc_exit notes the code and returns, and the C library's _Exit,
+// which never returns, traps at the `unreachable` after its call. A trap unwinds nothing. (An
+// exception thrown from proc_exit would be caught by every `catch_all` on the way out, and the
+// destructors of the functions still running, which exit never runs, would run.)
+function exitCalls(ended) {
+    return {
+        proc_exit(code) {
+            ended.code = code;
+        },
+    };
 }
 
 // The program's memory as the calls see it. It is known only once the program runs, and a view
@@ -170,9 +175,6 @@ function streamCalls({ view, buffers, deliver }, read, write) {
             }
             return deliver(got, iov, count, nread);
         },
-        proc_exit(code) {
-            throw new Exit(code);
-        },
         sched_yield() {
             return SUCCESS;
         },
@@ -188,7 +190,9 @@ function streamCalls({ view, buffers, deliver }, read, write) {
 //   random  (bytes) => void, fills a Uint8Array for random_get
 export function createWasi({ args, read, write, clock, random }) {
     const memory = memoryAccess();
+    const ended = { code: null }; // the exit code, once proc_exit has been called
     const calls = {
+        ...exitCalls(ended),
         ...argumentCalls(memory, args),
         ...timeCalls(memory, clock, random),
         ...descriptorCalls(memory),
@@ -213,8 +217,8 @@ export function createWasi({ args, read, write, clock, random }) {
                 await start();
                 return { exit: 0 };
             } catch (error) {
-                if (error instanceof Exit) return { exit: error.code };
-                return ending(instance, error, wrap);
+                if (ended.code !== null) return { exit: ended.code };
+                return ending(instance, error, wrap, ended);
             }
         },
     };
@@ -223,7 +227,7 @@ export function createWasi({ args, read, write, clock, random }) {
 // An exception that left the program: as libc++abi does when a throw finds no handler, the
 // exception counts as caught and std::terminate runs, whose handler names it on standard error
 // and aborts. The program exports what this needs (see toolchain.mjs).
-async function ending(instance, error, wrap) {
+async function ending(instance, error, wrap, ended) {
     const {
         __cpp_exception: tag,
         __cxa_begin_catch: beginCatch,
@@ -236,7 +240,7 @@ async function ending(instance, error, wrap) {
             beginCatch(error.getArg(tag, 0));
             await wrap(terminate)();
         } catch (after) {
-            if (after instanceof Exit) return { exit: after.code };
+            if (ended.code !== null) return { exit: ended.code };
             error = after;
         }
     }

@@ -32,6 +32,32 @@ int main(int, char** argv) {
         exit: 0,
     },
     {
+        // The locals of the functions still running are not destroyed by exit, nor is a caught
+        // exception's handler left: only the static objects end (the standard streams flushed).
+        name: 'exit ends the program where it is, destroying no local',
+        source: `#include <cstdlib>
+#include <iostream>
+struct Noisy {
+    ~Noisy() { std::cout << "destroyed\\n"; }
+};
+void inner() {
+    Noisy local;
+    try {
+        throw 1;
+    } catch (int) {
+        std::cout << "exiting" << std::endl;
+        std::exit(3);
+    }
+}
+int main() {
+    Noisy outer;
+    inner();
+}
+`,
+        stdout: 'exiting\n',
+        exit: 3,
+    },
+    {
         name: 'a 1 GiB new throws bad_alloc, beyond the memory limit',
         // The pointer is kept where the optimiser cannot see, or it might leave out the allocation.
         source: `#include <iostream>

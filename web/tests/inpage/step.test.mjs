@@ -5,50 +5,8 @@
 // DEMO_STEP_BIN: the folder of the programs built with build-programs.mjs --debug;
 // DEMO_NODE_MODULES and DEMO_RUNTIME: the in-page toolchain, for code of a learner's own.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
 import { test } from 'node:test';
-import { createWasi } from '../../site/runtime/wasi.mjs';
-import { build } from '../../site/toolchain/toolchain.mjs';
-import { loadToolchain } from './toolchain.mjs';
-import { steppedRun } from '../../site/step/stepped-run.js';
-
-// Runs a program with `input`, recording: { recorder, program, output, end }; the program is
-// one of the collection's by name, or else the bytes of a build to step through.
-async function stepRun(name, input, limits) {
-    const built =
-        typeof name === 'string'
-            ? new Uint8Array(fs.readFileSync(path.join(process.env.DEMO_STEP_BIN, `${name}.wasm`)))
-            : name;
-    const run = steppedRun(built, { limits });
-    const { program, recorder } = run;
-    let rest = new TextEncoder().encode(input);
-    let output = '';
-    const wasi = createWasi({
-        args: [typeof name === 'string' ? name : 'program'],
-        read: (length) => {
-            const bytes = rest.subarray(0, length);
-            rest = rest.subarray(bytes.length);
-            return bytes;
-        },
-        write: run.recordingWrites((fd, bytes) => {
-            if (fd === 1) output += new TextDecoder().decode(bytes);
-        }),
-        clock: () => 0n,
-        random: (bytes) => bytes.fill(7),
-    });
-    const module = await WebAssembly.compile(run.wasm);
-    const instance = await WebAssembly.instantiate(module, { ...wasi.imports, ...run.imports() });
-    run.attach(instance);
-    const end = await wasi.run(instance);
-    run.finish(instance);
-    return { recorder, program, output, end };
-}
-
-// Every recorded state, in order.
-function states(recorder) {
-    return Array.from({ length: recorder.count }, (_, step) => recorder.state(step));
-}
+import { buildToStep, states, stepRun } from './stepping.mjs';
 
 const variable = (frame, name) => frame.variables.find((v) => v.name === name)?.value;
 
@@ -222,20 +180,6 @@ test('a limit on steps: the recording stops there and the program runs on', asyn
     assert.ok(unlimited.recorder.count > 4000);
     assert.equal(unlimited.recorder.stopped, null);
 });
-
-// Builds a learner's one-file program to be stepped through.
-async function buildToStep(source) {
-    const built = await build({
-        ...(await loadToolchain()),
-        files: { 'main.cpp': source },
-        sources: ['main.cpp'],
-        standard: 17,
-        warnings: [],
-        debug: true,
-    });
-    assert.ok(built.ok, built.log);
-    return built.wasm;
-}
 
 // The classic loop on one line: every turn of it is a step of its own, with the sum so far.
 test('a loop on one line: each of its turns is a step', async () => {
