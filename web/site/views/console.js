@@ -202,6 +202,13 @@ class Session {
         terminal.open(this.screen);
         this.fitScreen();
         addEventListener('resize', () => this.fitScreen());
+        // The box is shown again after it was hidden (the Steps panel's panes on a phone): the
+        // columns follow the room it has now, and what the terminal took in meanwhile is drawn.
+        new ResizeObserver(() => {
+            if (this.screen.clientWidth === 0) return;
+            this.fitScreen();
+            terminal.refresh(0, terminal.rows - 1);
+        }).observe(this.screen);
         terminal.attachCustomKeyEventHandler((event) => keyForTerminal(terminal, event));
         terminal.onData((data) => this.typed(data));
         window.demoConsole.terminal = terminal;
@@ -218,6 +225,12 @@ class Session {
         if (columns !== terminal.cols) terminal.resize(columns, ROWS);
         if (screen.scrollWidth > screen.clientWidth && terminal.cols > MIN_COLUMNS && columns < COLUMNS)
             terminal.resize(terminal.cols - 1, ROWS);
+    }
+
+    // Scrolls the console into sight and gives it the keys (the Steps panel's Console pane).
+    bringIntoView() {
+        this.screen.scrollIntoView({ block: 'nearest' });
+        this.terminal?.focus();
     }
 
     // Whether xterm reads the output and the lines to a screen reader; kept for a terminal that

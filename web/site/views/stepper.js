@@ -8,12 +8,14 @@ import { steppedRun } from '../clients/run-sources.js';
 import { createStepClient } from '../clients/step-client.js';
 import { t, formatNumber } from '../texts/texts.js';
 import {
+    choosePane,
     chooseTab,
     codeLines,
     controlOf,
     fileTabs,
     lightLines,
     makePanel,
+    markConsoleTab,
     showStack,
 } from './steps-panel.js';
 import { showMemory } from './memory-view.js';
@@ -79,7 +81,8 @@ function run(st, { name, wasm, texts, highlighted = {}, label = null }) {
     ui.buttons.into.focus();
 }
 
-function open({ panel, hidden }) {
+function open({ panel, hidden, ui }) {
+    if (panel.hidden) choosePane(ui, panel, 'code');
     panel.hidden = false;
     for (const node of hidden) node.hidden = true;
 }
@@ -90,6 +93,7 @@ function close({ session, panel, hidden, client }, { stopRun = true } = {}) {
     if (panel.hidden) return;
     if (stopRun && client.worker && session.worker === client.worker) session.endRun({ how: 'stopped' });
     client.detach();
+    panel.closest('main')?.removeAttribute('data-step-pane');
     panel.hidden = true;
     for (const node of hidden) node.hidden = false;
 }
@@ -157,6 +161,7 @@ function showProgress(st) {
 
 function showStatus(st) {
     st.ui.status.textContent = statusText(stepOf(st.view), st.client.run);
+    markConsoleTab(st.ui, Boolean(st.client.run.waiting));
 }
 
 // ---- Wiring -------------------------------------------------------------------------------------
@@ -179,6 +184,12 @@ function wire(st) {
         if (!where) return;
         event.preventDefault();
         go(st, where);
+    });
+    ui.paneTabs.addEventListener('click', (event) => {
+        const pane = event.target.closest('[data-pane]')?.dataset.pane;
+        if (!pane) return;
+        choosePane(ui, panel, pane);
+        if (pane === 'console') st.session.bringIntoView();
     });
     ui.tabs.addEventListener('click', (event) => {
         const file = event.target.closest('[data-file]')?.dataset.file;

@@ -211,6 +211,42 @@ function makeControls() {
     return { buttons, toolbar, close, status, note, timeline };
 }
 
+// The panes that a narrow screen shows one at a time (see site.css), each with its label.
+const PANES = {
+    code: () => t('step.pane.code'),
+    stack: () => t('step.pane.stack'),
+    memory: () => t('step.pane.memory'),
+    console: () => t('step.pane.console'),
+};
+
+// The tabs of the panes, the first chosen.
+function makePaneTabs() {
+    const bar = el('div', { className: 'step-panes', role: 'tablist', ariaLabel: t('step.panes') });
+    for (const [pane, label] of Object.entries(PANES)) {
+        bar.append(
+            el('button', {
+                type: 'button',
+                role: 'tab',
+                textContent: label(),
+                dataset: { pane },
+                ariaSelected: String(pane === 'code'),
+            }),
+        );
+    }
+    return bar;
+}
+
+// Shows `pane` of the panel on a narrow screen, its tab chosen; the console's pane is outside the
+// panel, so the view's element says it too.
+export function choosePane(ui, panel, pane) {
+    panel.dataset.pane = pane;
+    panel.closest('main')?.setAttribute('data-step-pane', pane);
+    for (const tab of ui.paneTabs.children) tab.setAttribute('aria-selected', String(tab.dataset.pane === pane));
+}
+
+// The console's tab marked while the program waits for input there.
+export const markConsoleTab = (ui, waiting) => ui.paneTabs.lastChild.classList.toggle('waiting', waiting);
+
 // The panel's elements, made once.
 export function makePanel(panel) {
     const { toolbar, ...controls } = makeControls();
@@ -229,6 +265,9 @@ export function makePanel(panel) {
     const output = el('pre', { className: 'step-output' });
     const outputBox = el('section', { hidden: true }, [el('h3', { textContent: t('step.output') }), output]);
     const memory = makeMemory();
+    const paneTabs = makePaneTabs();
+    const stack = el('section', { className: 'step-stack' }, [el('h3', { textContent: t('step.stack') }), frames]);
+    const inPane = (pane, ...nodes) => nodes.map((node) => Object.assign(node.dataset, { inPane: pane }) && node);
     panel.replaceChildren(
         el('div', { className: 'step-head' }, [el('h2', { textContent: t('step.title') }), close]),
         toolbar,
@@ -236,16 +275,15 @@ export function makePanel(panel) {
         status,
         note,
         keys,
-        tabs,
-        codeBox,
-        markNote,
-        el('section', { className: 'step-stack' }, [el('h3', { textContent: t('step.stack') }), frames]),
-        globals,
-        memory.section,
-        outputBox,
+        paneTabs,
+        ...inPane('code', tabs, codeBox, markNote),
+        ...inPane('stack', stack, globals),
+        ...inPane('memory', memory.section),
+        ...inPane('code', outputBox),
     );
     return {
         ...controls,
+        paneTabs,
         tabs,
         code,
         codeBox,
