@@ -23,7 +23,7 @@ int main() {
             a[i][j] = i + 2 * j + 1;
     for (int i = 0; i < K; i++)
         for (int j = 0; j < C; j++)
-            b[i][j] = (i + 1) * (j - 2);
+            b[i][j] = (i + 1) * (j - 2) + (i * j) % 4;
 
     for (int i = 0; i < R; i++) {
         for (int j = 0; j < C; j++) {

@@ -34,8 +34,8 @@ int main() {
     std::vector<int> data;
     int x = 7;
     for (int i = 0; i < 60; i++) {
-        x = (x * 37 + 11) % 101;
-        data.push_back(x);
+        x = (x * 73 + 19) % 1009;
+        data.push_back(x % 100);
     }
     const int W = 8;
     std::deque<int> window;  // holds indices, values decreasing

@@ -65,7 +65,7 @@ int main() {
     std::cout << "pre-order:"; preOrder(root); std::cout << "\n";
     std::cout << "height: " << height(root) << "\n";
     for (int k : {17, 50, 64, 99}) std::cout << "contains " << k << "? " << (contains(root, k) ? "yes" : "no") << "\n";
-    for (int k : {50, 17, 3, 64}) {
+    for (int k : {50, 2, 67, 99, 17}) {
         root = remove(root, k);
         std::cout << "after removing " << k << ":"; inOrder(root); std::cout << "\n";
     }

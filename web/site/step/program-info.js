@@ -394,7 +394,16 @@ function variableOf({ byOffset, types, fileNames }, entry, scope) {
         parameter: entry.tag === TAG.parameter,
     };
     const typeOffset = entry.attrs.get(AT.type) ?? declaration.attrs.get(AT.type);
-    Object.defineProperty(result, 'type', { get: () => types.of(typeOffset), enumerable: true });
+    // Made when first asked for (most variables are never shown), then kept.
+    Object.defineProperty(result, 'type', {
+        get() {
+            const type = types.of(typeOffset);
+            Object.defineProperty(this, 'type', { value: type, enumerable: true });
+            return type;
+        },
+        enumerable: true,
+        configurable: true,
+    });
     if (entry.tag === TAG.variable && declaration !== entry) result.name = scopeOf(declaration) + name;
     result.file = fileNames[declaration.attrs.get(AT.declFile)] ?? null;
     return result;

@@ -90,6 +90,45 @@ class History {
     }
 }
 
+// A copy of the bytes of `ranges` ([address, size, ...]) of `bytes`, each range's from a
+// multiple of 4 in it, so that an aligned range compares a word at a time: { ranges, bytes,
+// words, at (each range's offset in the copy) }.
+function copyOf(bytes, ranges) {
+    const at = [];
+    let length = 0;
+    for (let r = 0; r < ranges.length; r += 2) {
+        at.push(length);
+        length += (ranges[r + 1] + 3) & ~3;
+    }
+    const copy = new Uint8Array(length);
+    for (let r = 0; r < ranges.length; r += 2) {
+        copy.set(bytes.subarray(ranges[r], ranges[r] + ranges[r + 1]), at[r / 2]);
+    }
+    return { ranges, bytes: copy, words: new Uint32Array(copy.buffer), at };
+}
+
+// Whether the bytes that `from` (copyOf's) copied are the same in the memory now.
+function unchanged(mem, from) {
+    const { bytes, words } = mem;
+    const { ranges, at } = from;
+    for (let r = 0; r < ranges.length; r += 2) {
+        const start = ranges[r];
+        const size = ranges[r + 1];
+        let b = at[r / 2];
+        let a = start;
+        if ((start & 3) === 0) {
+            const w = b >> 2;
+            const count = size >> 2;
+            const first = start >> 2;
+            for (let i = 0; i < count; i++) if (words[first + i] !== from.words[w + i]) return false;
+            a += count * 4;
+            b += count * 4;
+        }
+        for (const end = start + size; a < end; a++, b++) if (bytes[a] !== from.bytes[b]) return false;
+    }
+    return true;
+}
+
 const keyOf = (reading) => (typeof reading === 'string' ? reading : reading.key);
 
 // A variable's reading: its text, with its cells and pointers where it has some.
@@ -236,26 +275,18 @@ class Texts {
         this.bytes = 0; // the readings' size, about 2 bytes a character
     }
 
-    // A reading by `make()` of what is at `address` as `type`, made again only when a byte that
-    // it was made from has changed.
+    // A reading by `make()` (readValue's where none is given) of what is at `address` as
+    // `type`, made again only when a byte that it was made from has changed.
     readingOf(make, type, address, history) {
         const mem = this.mem;
-        const bytes = mem.bytes;
         const from = history.from;
-        if (from && from.address === address && from.type === type) {
-            let same = true;
-            for (let r = 0, b = 0; same && r < from.ranges.length; r += 2) {
-                const start = from.ranges[r];
-                const end = start + from.ranges[r + 1];
-                for (let a = start; a < end; a++, b++) {
-                    if (bytes[a] !== from.bytes[b]) {
-                        same = false;
-                        break;
-                    }
-                }
-            }
-            if (same) return history.last();
-        }
+        if (from && from.address === address && from.type === type && unchanged(mem, from))
+            return history.last();
+        return this.readAgain(make ?? (() => readValue(mem, type, address)), type, address, history);
+    }
+
+    readAgain(make, type, address, history) {
+        const mem = this.mem;
         // Whatever a value's bytes hold, reading them never ends the run: a reading that cannot be
         // made is shown as a value that cannot be read.
         const { result, ranges } = mem.track(() => {
@@ -265,19 +296,12 @@ class Texts {
                 return '?';
             }
         });
-        let length = 0;
-        for (let r = 1; r < ranges.length; r += 2) length += ranges[r];
-        const copy = new Uint8Array(length);
-        for (let r = 0, b = 0; r < ranges.length; r += 2) {
-            copy.set(bytes.subarray(ranges[r], ranges[r] + ranges[r + 1]), b);
-            b += ranges[r + 1];
-        }
-        history.from = { address, type, ranges, bytes: copy };
+        history.from = { address, type, ...copyOf(mem.bytes, ranges) };
         return result;
     }
 
     // Keeps the value of `type` at `address` as of `step`, where its reading changed.
-    keep(history, step, type, address, make = () => readValue(this.mem, type, address)) {
+    keep(history, step, type, address, make = null) {
         const reading = this.readingOf(make, type, address, history);
         const last = history.last();
         if (last !== undefined && keyOf(last) === keyOf(reading)) return;
@@ -375,18 +399,20 @@ class Variables {
     // Reads the variables of `frame` in view at `place`, as of `step`, adding their pointers to
     // `pointers`.
     readFrame(frame, place, step, pointers) {
-        this.program.functions[frame.func].variables.forEach((variable, index) => {
-            if (!inScope(variable, place) || !declared(variable, place, frame.values.get(index))) return;
+        const variables = this.program.functions[frame.func].variables;
+        for (let index = 0; index < variables.length; index++) {
+            const variable = variables[index];
+            let history = frame.values.get(index);
+            if (!inScope(variable, place) || !declared(variable, place, history)) continue;
             const address =
                 variable.location.frame !== undefined
                     ? frame.base + variable.location.frame
                     : variable.location.address;
-            if (address === undefined) return;
-            let history = frame.values.get(index);
+            if (address === undefined) continue;
             if (!history) frame.values.set(index, (history = new History()));
             this.texts.keep(history, step, variable.type, address);
             addPointers(pointers, history.last());
-        });
+        }
     }
 
     // Reads the blocks that `pointers` reach, and those that their pointers reach in turn, as of

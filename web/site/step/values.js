@@ -40,6 +40,7 @@ export const isChar = (type) => {
 export function memoryReader(memory) {
     let buffer = null;
     let bytes;
+    let words;
     let view;
     let log = null;
     const reader = {
@@ -47,7 +48,11 @@ export function memoryReader(memory) {
         // anywhere, or hold any length).
         note(address, size) {
             if (!log || !(address >= 0 && address < bytes.length && size > 0)) return;
-            log.push(address, Math.min(size, bytes.length - address));
+            const length = Math.min(size, bytes.length - address);
+            // A range that goes on from the last one (an array's next element) lengthens it.
+            const last = log.length - 2;
+            if (last >= 0 && log[last] + log[last + 1] === address) log[last + 1] += length;
+            else log.push(address, length);
         },
         // The result of `make()` and the ranges it read: [address, size, address, size, ...].
         track(make) {
@@ -61,6 +66,7 @@ export function memoryReader(memory) {
             if (memory.buffer !== buffer) {
                 buffer = memory.buffer;
                 bytes = new Uint8Array(buffer);
+                words = new Uint32Array(buffer);
                 view = new DataView(buffer);
             }
             return reader;
@@ -70,6 +76,10 @@ export function memoryReader(memory) {
         },
         get view() {
             return view;
+        },
+        // The memory as 32-bit words, for comparing aligned ranges four bytes at a time.
+        get words() {
+            return words;
         },
         valid: (address, size) => address > 0 && address + size <= bytes.length,
     };
