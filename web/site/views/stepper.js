@@ -114,6 +114,12 @@ async function go(st, where) {
     const answer = await client.seek(where, { from: stepOf(view), mark: view.mark });
     if (answer.found === null || answer.state === null) {
         ui.note.textContent = notRecordedText(where, client.run);
+        // Where the console is a pane of its own (a phone), the program's wait for input takes
+        // the learner to it.
+        if (client.run.waiting && !isBackwards(where) && ui.paneTabs.offsetParent !== null) {
+            choosePane(ui, st.panel, 'console');
+            st.session.bringIntoView();
+        }
         return;
     }
     ui.note.textContent = '';
@@ -199,9 +205,10 @@ function wire(st) {
 
 // What the panel says of a step that the recording does not have (yet), going `where`; `run` is
 // the run as the client knows it.
+const isBackwards = (where) => ['back', 'backOver', 'backOut', 'start'].includes(where);
+
 function notRecordedText(where, run) {
-    const backwards = ['back', 'backOver', 'backOut', 'start'].includes(where);
-    if (backwards) return t('step.none.before');
+    if (isBackwards(where)) return t('step.none.before');
     if (run.waiting) return t('step.none.waiting');
     if (run.running) return t('step.none.running');
     return t('step.none.after');

@@ -241,7 +241,8 @@ function makePaneTabs() {
 export function choosePane(ui, panel, pane) {
     panel.dataset.pane = pane;
     panel.closest('main')?.setAttribute('data-step-pane', pane);
-    for (const tab of ui.paneTabs.children) tab.setAttribute('aria-selected', String(tab.dataset.pane === pane));
+    for (const tab of ui.paneTabs.children)
+        tab.setAttribute('aria-selected', String(tab.dataset.pane === pane));
 }
 
 // The console's tab marked while the program waits for input there.
@@ -266,8 +267,12 @@ export function makePanel(panel) {
     const outputBox = el('section', { hidden: true }, [el('h3', { textContent: t('step.output') }), output]);
     const memory = makeMemory();
     const paneTabs = makePaneTabs();
-    const stack = el('section', { className: 'step-stack' }, [el('h3', { textContent: t('step.stack') }), frames]);
-    const inPane = (pane, ...nodes) => nodes.map((node) => Object.assign(node.dataset, { inPane: pane }) && node);
+    const stack = el('section', { className: 'step-stack' }, [
+        el('h3', { textContent: t('step.stack') }),
+        frames,
+    ]);
+    const inPane = (pane, ...nodes) =>
+        nodes.map((node) => Object.assign(node.dataset, { inPane: pane }) && node);
     panel.replaceChildren(
         el('div', { className: 'step-head' }, [el('h2', { textContent: t('step.title') }), close]),
         toolbar,

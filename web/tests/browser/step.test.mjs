@@ -227,12 +227,148 @@ test('phone-sized: the panel fits the screen, and a touch screen is not told of 
     const page = await view('cofactor_demo', { owner: context });
     await step(page);
     assert.equal(await page.isVisible('.step-keys'), false);
+    // The program waits for its Enter in the console, which is a pane of its own here: going on
+    // past the steps recorded so far takes the learner there.
+    assert.equal(await page.isVisible('#screen'), false);
+    await page.waitForFunction(() => /waits/.test(document.querySelector('.step-status').textContent));
+    await press(page, 'End'); // to the last step recorded
+    const waiting = await press(page, 'ArrowRight');
+    assert.match(waiting.note, /waits for input/);
+    assert.equal(await page.isVisible('#screen'), true);
+    assert.equal(await page.isVisible('.step-code-box'), false);
     await h.typeLine(page, '');
     await ended(page);
     const deep = await press(page, 'End');
     assert.ok(deep.step > 0);
+    await page.click('.step-panes [data-pane="code"]');
     const width = await page.evaluate(() => document.documentElement.scrollWidth);
     assert.ok(width <= 390, `the page is ${width} px wide`);
+    // One pane at a time: the code with the controls first, then the variables, the memory and
+    // the console, each by its tab, and the page no longer than a few screens for any of them.
+    const visible = () =>
+        page.evaluate(() =>
+            ['.step-code-box', '.step-stack', '.step-memory', 'section.console'].filter(
+                (s) => document.querySelector(s).getBoundingClientRect().height > 0,
+            ),
+        );
+    const height = () => page.evaluate(() => document.documentElement.scrollHeight);
+    assert.deepEqual(await visible(), ['.step-code-box']);
+    assert.ok((await height()) < 844 * 2.2, `${await height()} px`);
     await h.shot(page, 'step-phone');
+    for (const [pane, shown] of [
+        ['stack', '.step-stack'],
+        ['memory', '.step-memory'],
+        ['console', 'section.console'],
+    ]) {
+        await page.click(`.step-panes [data-pane="${pane}"]`);
+        assert.deepEqual(await visible(), [shown], pane);
+        assert.ok((await height()) < 844 * 3, `${pane}: ${await height()} px`);
+        await h.shot(page, `step-phone-${pane}`);
+    }
+    // The console, shown again, has drawn what the program wrote while it was hidden.
+    assert.match(await page.textContent('#screen .xterm-rows'), /Det\(m4\)/);
+    await page.click('.step-panes [data-pane="code"]');
+    assert.equal(await page.isVisible('.step-stack'), false);
+    assert.deepEqual(page.problems, []);
     await context.close();
 });
+
+// A learner's list on the heap, an array and a string on it, as the memory picture draws them.
+const LIST = `#include <iostream>
+#include <string>
+
+struct Node {
+    int value;
+    Node* next;
+};
+
+int main() {
+    Node* head = nullptr;
+    for (int v : {1, 3, 4}) head = new Node{v, head};
+    int* block = new int[5]{10, 20, 30, 40, 50};
+    int* p = block + 2;
+    std::string s = "a string too long to fit";
+    int grid[2][3] = {{1, 2, 3}, {4, 5, 6}};
+    std::cout << head->value << *p << s << grid[1][1] << '\\n';
+    delete[] block;
+    return 0;
+}
+`;
+
+// Each arrow of the picture, drawn: where its path ends and the box of the cell it points at.
+const drawnArrows = (page) =>
+    page.evaluate(() =>
+        [...document.querySelectorAll('.memory-arrows path.arrow')].map((path) => {
+            const box = document.querySelector('.memory-picture').getBoundingClientRect();
+            const length = path.getTotalLength();
+            const end = path.getPointAtLength(length);
+            return { x: end.x + box.left, y: end.y + box.top };
+        }),
+    );
+
+for (const lang of ['en', 'hu']) {
+    test(`the memory picture (${lang}): the stack and the heap, every pointer an arrow to its cell, and in words`, async () => {
+        const context = await session.browser.newContext({
+            viewport: { width: 1600, height: 1000 },
+            locale: lang === 'hu' ? 'hu-HU' : 'en-US',
+        });
+        const page = await view('Gyok', { owner: context });
+        await edit(page);
+        await replace(page, 'Gyok.cpp', LIST);
+        await step(page);
+        await ended(page);
+        // To the output line: every block made, none freed yet.
+        let state = await shown(page);
+        while (state.line !== 16) state = await press(page, 'ArrowRight');
+        const words = await page.$$eval('.memory-words li', (items) => items.map((li) => li.textContent));
+        const block = lang === 'en' ? 'block' : 'blokk';
+        assert.ok(
+            words.some((w) => w.startsWith('head → ') && w.includes('Gyok.cpp:11')),
+            words.join('\n'),
+        );
+        assert.ok(
+            words.some((w) => w.startsWith('p → ') && w.includes('5 × int')),
+            words.join('\n'),
+        );
+        assert.ok(
+            words.some((w) => w.startsWith('s → ') && w.includes('25 × char')),
+            words.join('\n'),
+        );
+        assert.ok(
+            words.some((w) => new RegExp(`^(block|\\d+\\. blokk).*next → .*${block}`).test(w)),
+            words.join('\n'),
+        );
+        // Every arrow drawn ends at the left edge of a cell of the picture.
+        const ends = await drawnArrows(page);
+        assert.equal(ends.length, words.filter((w) => !w.endsWith('nullptr')).length);
+        const cells = await page.$$eval('.memory-picture [data-cell]', (nodes) =>
+            nodes.map((n) => n.getBoundingClientRect().toJSON()),
+        );
+        for (const end of ends) {
+            assert.ok(
+                cells.some(
+                    (c) => Math.abs(c.left - end.x) < 4 && end.y >= c.top - 2 && end.y <= c.bottom + 2,
+                ),
+                JSON.stringify(end),
+            );
+        }
+        // The grid by rows and columns, the string's characters one a cell.
+        const grid = await page.$$eval('.memory-cells.grid .memory-cell', (nodes) =>
+            nodes.map((n) => n.textContent),
+        );
+        assert.deepEqual(grid, ['0,01', '0,12', '0,23', '1,04', '1,15', '1,26']);
+        await h.shot(page, `step-memory-${lang}`);
+        // At the end, the list that was never deleted is said, block by block.
+        await press(page, 'End');
+        const leaks = await page.$$eval('.memory-leak', (items) => items.map((li) => li.textContent));
+        assert.equal(leaks.length, 3, leaks.join('\n'));
+        // Phone-sized, the memory's pane alone.
+        await page.setViewportSize({ width: 390, height: 844 });
+        await page.click('.step-panes [data-pane="memory"]');
+        const width = await page.evaluate(() => document.documentElement.scrollWidth);
+        assert.ok(width <= 390, `the page is ${width} px wide`);
+        await h.shot(page, `step-memory-phone-${lang}`);
+        assert.deepEqual(page.problems, []);
+        await context.close();
+    });
+}
