@@ -16,9 +16,10 @@ export const RECORDING_LIMITS = {
     outputBytes: 4 * 1024 * 1024,
 };
 
-// The frames whose variables are read again at each step: the current one and its callers, up to
-// this many in all (a call may change its callers' variables through references and pointers).
-// A deeper caller's values are the ones it had when it was last among them.
+// The frames whose variables are read at a step: the current one, and those of its callers that
+// a pointer or a reference read at the step points into (a call changes its callers' variables
+// only through those), up to this many in all. Any other caller's values are the ones it had
+// when it was last read, at its own last step or since.
 const FRAMES_READ = 8;
 
 // The frames that a step's state shows at most: the innermost and the outermost half each, with
@@ -93,7 +94,8 @@ class History {
 // A copy of the bytes of `ranges` ([address, size, ...]) of `bytes`, each range's from a
 // multiple of 4 in it, so that an aligned range compares a word at a time: { ranges, bytes,
 // words, at (each range's offset in the copy) }.
-function copyOf(bytes, ranges) {
+function copyOf(bytes, noted) {
+    const ranges = merged(noted);
     const at = [];
     let length = 0;
     for (let r = 0; r < ranges.length; r += 2) {
@@ -105,6 +107,27 @@ function copyOf(bytes, ranges) {
         copy.set(bytes.subarray(ranges[r], ranges[r] + ranges[r + 1]), at[r / 2]);
     }
     return { ranges, bytes: copy, words: new Uint32Array(copy.buffer), at };
+}
+
+// `ranges` ([address, size, ...]) in order, those that overlap or touch made one: a value's
+// text, cells and pointers read the same bytes, each noting them.
+function merged(ranges) {
+    if (ranges.length <= 2) return ranges;
+    const pairs = [];
+    for (let r = 0; r < ranges.length; r += 2) pairs.push([ranges[r], ranges[r] + ranges[r + 1]]);
+    pairs.sort((a, b) => a[0] - b[0]);
+    const out = [];
+    let [start, end] = pairs[0];
+    for (const [s, e] of pairs) {
+        if (s <= end) {
+            end = Math.max(end, e);
+        } else {
+            out.push(start, end - start);
+            [start, end] = [s, e];
+        }
+    }
+    out.push(start, end - start);
+    return out;
 }
 
 // Whether the bytes that `from` (copyOf's) copied are the same in the memory now.
@@ -372,6 +395,7 @@ class Variables {
     constructor(program, heap) {
         this.program = program;
         this.heap = heap;
+        this.stackTop = 0xffffffff; // where the stack begins, once the program says (see attach)
         this.texts = new Texts();
         this.globals = program.globals.map(() => new History());
         this.blocks = new Map(); // a block's id -> its History
@@ -384,16 +408,30 @@ class Variables {
         const frames = steps.calls.frames;
         const pointers = [];
         this.readFrame(frames[frame], steps.place(step), step, pointers);
-        for (let f = frames[frame].parent, n = 1; f >= 0 && n < FRAMES_READ; f = frames[f].parent, n++) {
-            const caller = frames[f];
-            if (caller.lastStep >= 0) this.readFrame(caller, steps.place(caller.lastStep), step, pointers);
-        }
         this.program.globals.forEach((variable, index) => {
             const history = this.globals[index];
             this.texts.keep(history, step, variable.type, variable.location.address);
             addPointers(pointers, history.last());
         });
+        this.readCallers(steps, frames[frame], step, pointers);
         if (pointers.length > 0 && this.heap.live.size > 0) this.readBlocks(pointers, step);
+    }
+
+    // Reads the callers of `frame` (FRAMES_READ - 1 at most) that `pointers` point into, each at
+    // its last step, adding their pointers in turn. The stack grows down: a caller's frame holds
+    // the addresses from its base up to its own caller's.
+    readCallers(steps, frame, step, pointers) {
+        const frames = steps.calls.frames;
+        const top = this.stackTop;
+        const intoStack = (p) => p.to >= frame.base && p.to <= top;
+        if (!pointers.some(intoStack)) return;
+        for (let f = frame.parent, n = 1; f >= 0 && n < FRAMES_READ; f = frames[f].parent, n++) {
+            const caller = frames[f];
+            const end = caller.parent >= 0 ? frames[caller.parent].base : top + 1;
+            const reached = pointers.some((p) => p.to >= caller.base && p.to < end);
+            if (reached && caller.lastStep >= 0)
+                this.readFrame(caller, steps.place(caller.lastStep), step, pointers);
+        }
     }
 
     // Reads the variables of `frame` in view at `place`, as of `step`, adding their pointers to
@@ -759,6 +797,7 @@ export function createRecorder(program, limits = RECORDING_LIMITS) {
         attach(memory, { stackTop = 0, heapBase = 0 } = {}) {
             recording.texts.mem = memoryReader(memory);
             Object.assign(recording.regions, { stackTop, heapBase });
+            if (stackTop > 0) recording.variables.stackTop = stackTop;
         },
         step: (index, base) => recording.step(index, base),
         // The program's allocator made a block, or is about to free one (see step_hook.c).

@@ -330,3 +330,41 @@ int main() {
     for (const line of [7, 11, 12, 13, 15, 19, 20])
         assert.ok(lines.has(line), `line ${line} stepped: ${[...lines]}`);
 });
+
+// A callee that changes its callers' variables through a reference and a pointer: the callers
+// show the change at the callee's next step, as a debugger shows a caller's frame.
+const THROUGH_CALLS = `#include <iostream>
+
+void deepest(int* q) {
+    *q = 7;
+    std::cout << *q << '\\n';
+}
+
+void middle(int& r) {
+    int own = 5;
+    r = 3;
+    deepest(&own);
+    std::cout << own << '\\n';
+}
+
+int main() {
+    int kept = 1;
+    int changed = 0;
+    middle(changed);
+    std::cout << kept << changed << '\\n';
+    return 0;
+}
+`;
+
+test("a callee's changes to its callers' variables show in the callers' frames at its next step", async () => {
+    const { recorder, output } = await stepRun(await buildToStep(THROUGH_CALLS), '');
+    assert.equal(output, '7\n7\n13\n');
+    const all = states(recorder);
+    const printing = all.find((s) => s.line === 5); // in deepest, after *q = 7
+    const [inner, mid, outer] = printing.frames;
+    assert.deepEqual([inner.name, mid.name, outer.name], ['deepest', 'middle', 'main']);
+    assert.equal(variable(mid, 'own'), '7');
+    assert.equal(variable(mid, 'r'), '3');
+    assert.equal(variable(outer, 'changed'), '3');
+    assert.equal(variable(outer, 'kept'), '1');
+});
