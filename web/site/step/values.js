@@ -450,8 +450,77 @@ function unionMember(type, name) {
 // pointer's pointer.
 const SHOWN_AS = [
     [/^std::array</, '__elems_'],
-    [/^std::(unique|shared|weak)_ptr</, '__ptr_'],
+    [/^std::(unique|weak)_ptr</, '__ptr_'],
 ];
+
+// libc++'s shared_ptr: its pointer, and how many shared_ptrs own the object (its control block's
+// count of owners, kept less one).
+function stdSharedPtr(mem, type, address, depth) {
+    const [held, control] = ['__ptr_', '__cntrl_'].map((n) => findMember(type, n));
+    if (!held || !control) return null;
+    const shown = value(mem, held.type, address + held.offset, depth);
+    const block = word(mem, address + control.offset);
+    // The control block's class is only declared where the program uses it: its count follows
+    // its table of virtual functions (4 bytes here).
+    const counts = strip(strip(control.type).target);
+    const owners = block === 0 ? -1 : counts?.declaration ? 4 : memberOffset(counts, '__shared_owners_');
+    if (owners < 0 || !mem.valid(block + owners, 4)) return shown;
+    return `${shown} (use_count ${word(mem, block + owners) + 1})`;
+}
+
+// libc++'s variant: the alternative that its index names, found in its union of alternatives as
+// the head after that many tails; 'valueless' where it holds none.
+function stdVariant(mem, type, address, depth) {
+    const impl = findMember(type, '__impl_');
+    const base = impl && strip(impl.type);
+    const [indexAt, dataAt] = base ? ['__index', '__data'].map((n) => memberOffset(base, n)) : [-1, -1];
+    if (indexAt < 0 || dataAt < 0) return null;
+    const indexMember = memberOf(base, '__index');
+    const size = strip(indexMember.type)?.size ?? 4;
+    const indexAddress = address + impl.offset + indexAt;
+    mem.note(indexAddress, size);
+    const view = mem.view;
+    const raw =
+        size === 1
+            ? view.getUint8(indexAddress)
+            : size === 2
+              ? view.getUint16(indexAddress, true)
+              : view.getUint32(indexAddress, true);
+    if (raw === 2 ** (8 * size) - 1) return 'valueless';
+    let union = strip(memberOf(base, '__data').type);
+    let at = address + impl.offset + dataAt;
+    for (let i = 0; i < raw; i++) {
+        const tail = union && findMember(union, '__tail');
+        if (!tail) return '?';
+        at += tail.offset;
+        union = strip(tail.type);
+    }
+    const head = union && findMember(union, '__head');
+    const alternative = head && findMember(strip(head.type), '__value');
+    if (!alternative) return '?';
+    return value(mem, alternative.type, at + head.offset + alternative.offset, depth);
+}
+
+// A member `name` of `type` or of one of its bases, or null.
+function memberOf(type, name) {
+    return (
+        findMember(type, name) ?? type.bases.map((b) => memberOf(strip(b.type), name)).find(Boolean) ?? null
+    );
+}
+
+// libc++'s span: its elements, as many as its size says (or its extent, for a fixed one).
+function stdSpan(mem, type, address, depth) {
+    const data = findMember(type, '__data_');
+    if (!data) return null;
+    const element = strip(strip(data.type).target);
+    const size = findMember(type, '__size_');
+    const extent = /,\s*(\d+)UL?>$/.exec(type.name);
+    const count = size ? word(mem, address + size.offset) : Number(extent?.[1] ?? 0);
+    const first = word(mem, address + data.offset);
+    if (!element?.size || first === 0 || count === 0) return '[]';
+    if (!mem.valid(first, count * element.size)) return '?';
+    return elements(mem, element, first, count, depth);
+}
 
 // libc++'s optional: its value where it has one, else std::nullopt.
 function stdOptional(mem, type, address, depth) {
@@ -479,6 +548,9 @@ function libraryValue(mem, type, address, depth) {
         if (m) return value(mem, m.type, address + m.offset, depth);
     }
     if (/^std::optional</.test(name)) return stdOptional(mem, type, address, depth);
+    if (/^std::shared_ptr</.test(name)) return stdSharedPtr(mem, type, address, depth);
+    if (/^std::variant</.test(name)) return stdVariant(mem, type, address, depth);
+    if (/^std::span</.test(name)) return stdSpan(mem, type, address, depth);
     if (/^std::tuple</.test(name)) return stdTuple(mem, type, address, depth);
     if (/^std::basic_string_view<char\b/.test(name)) return stdStringView(mem, type, address);
     return null;

@@ -368,3 +368,32 @@ test("a callee's changes to its callers' variables show in the callers' frames a
     assert.equal(variable(outer, 'changed'), '3');
     assert.equal(variable(outer, 'kept'), '1');
 });
+
+test('a variant by its alternative, a span by its elements, a shared_ptr with its count of owners', async () => {
+    const source = `#include <iostream>
+#include <memory>
+#include <span>
+#include <string>
+#include <variant>
+
+int main() {
+    std::variant<int, std::string, double> text = std::string("hello");
+    std::variant<int, std::string, double> number = 2.5;
+    int data[4] = {1, 2, 3, 4};
+    std::span<int> some(data, 3);
+    std::span<int, 4> all(data);
+    auto owner = std::make_shared<int>(42);
+    auto other = owner;
+    std::cout << text.index() << number.index() << some.size() << all.size() << owner.use_count() << '\\n';
+    return 0;
+}
+`;
+    const { recorder, output } = await stepRun(await buildToStep(source, 20), '');
+    assert.equal(output, '12342\n');
+    const last = recorder.state(recorder.count - 1);
+    const shown = Object.fromEntries(last.frames[0].variables.map((v) => [v.name, v.value]));
+    assert.deepEqual([shown.text, shown.number], ['"hello"', '2.5']);
+    assert.deepEqual([shown.some, shown.all], ['[1, 2, 3]', '[1, 2, 3, 4]']);
+    assert.match(shown.owner, /^0x[0-9a-f]+ → 42 \(use_count 2\)$/);
+    assert.equal(shown.other, shown.owner);
+});

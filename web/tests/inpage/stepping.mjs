@@ -48,13 +48,13 @@ export function states(recorder) {
     return Array.from({ length: recorder.count }, (_, step) => recorder.state(step));
 }
 
-// Builds a learner's one-file program to be stepped through.
-export async function buildToStep(source) {
+// Builds a learner's one-file program to be stepped through, as C++17 unless told.
+export async function buildToStep(source, standard = 17) {
     const built = await build({
         ...(await loadToolchain()),
         files: { 'main.cpp': source },
         sources: ['main.cpp'],
-        standard: 17,
+        standard,
         warnings: [],
         debug: true,
     });
