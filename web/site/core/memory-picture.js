@@ -20,7 +20,8 @@ function cellsOf(owner, id) {
 // Whether a block holds one value, made on its own (by new T, not as a buffer of one).
 const single = (block) => block.count === 1 && !block.counted;
 
-// The model of `state`'s memory: { frames, globals, blocks, folded, arrows, problems, leaks }.
+// The model of `state`'s memory: { frames, globals, blocks, folded (the blocks not drawn), arrows,
+// problems, leaks }.
 // A cell is { id, label, text, address, size, pointer (an arrow's index, where one starts) }.
 export function memoryPicture(state) {
     const frames = state.frames.map((frame, f) => ({
@@ -32,12 +33,13 @@ export function memoryPicture(state) {
     const heap = state.heap ?? { blocks: [], problems: [] };
     // The blocks that pointers reach first, then the program's others; the library's own only
     // where a pointer reaches them.
-    const drawn = [
+    const order = [
         ...heap.blocks.filter((b) => b.reached),
         ...heap.blocks.filter((b) => !b.reached && !b.library),
     ];
-    drawn.length = Math.min(drawn.length, BLOCKS_DRAWN);
-    const folded = heap.blocks.length - drawn.length;
+    const drawn = order.slice(0, BLOCKS_DRAWN);
+    // The others, by their size and line alone, where the learner opens them.
+    const folded = [...order.slice(BLOCKS_DRAWN), ...heap.blocks.filter((b) => !b.reached && b.library)];
     const blocks = drawn.map((block) => ({
         ...block,
         number: block.id + 1,

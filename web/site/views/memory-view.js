@@ -59,13 +59,18 @@ export function showMemory(ui, state) {
     ui.stack.replaceChildren(ui.stack.firstChild, ...frames);
     const blocks = model.blocks.map((block) => blockBox(block, model));
     if (blocks.length === 0) blocks.push(el('p', { className: 'none', textContent: t('memory.noBlocks') }));
-    if (model.folded > 0) {
-        blocks.push(
-            el('p', {
-                className: 'none',
-                textContent: t('memory.folded', { count: formatNumber(model.folded) }),
-            }),
-        );
+    if (model.folded.length > 0) {
+        // The count opens to the list, made only then.
+        const list = el('ul');
+        const folded = el('details', { className: 'memory-folded' }, [
+            el('summary', { textContent: t('memory.folded', { count: formatNumber(model.folded.length) }) }),
+            list,
+        ]);
+        folded.addEventListener('toggle', () => {
+            if (folded.open && !list.hasChildNodes())
+                list.append(...model.folded.map((b) => el('li', { textContent: blockWords(b) })));
+        });
+        blocks.push(folded);
     }
     ui.heap.replaceChildren(ui.heap.firstChild, ...blocks);
     const notes = [

@@ -163,7 +163,7 @@ test('each pointer is an arrow from its cell to the cell it points at, or says w
         picture.blocks.map((b) => b.id),
         [0, 1, 2],
     );
-    assert.equal(picture.folded, 1);
+    assert.deepEqual(picture.folded.map((b) => b.id), [3]);
     // A block of one value has no index on its cells; a block of many has.
     assert.equal(picture.blocks[1].cellList[0].label, 'value');
     assert.equal(picture.blocks[0].cellList[2].label, '2');
@@ -221,5 +221,5 @@ test('past the blocks drawn, those that no pointer reaches fold into a count', (
         picture.blocks.slice(0, 3).map((b) => b.id),
         [0, 1, 2],
     );
-    assert.equal(picture.folded, s.heap.blocks.length - BLOCKS_DRAWN);
+    assert.equal(picture.folded.length, s.heap.blocks.length - BLOCKS_DRAWN);
 });
