@@ -192,11 +192,20 @@ function stdString(mem, address, size) {
     return quoted(mem, data, length);
 }
 
+// At most TEXT_LIMITS.elements of them, and no more once their text is as long as a value's
+// may be (a vector of vectors): the rest said as a count.
 function elements(mem, element, address, count, depth) {
     const shown = Math.min(count, TEXT_LIMITS.elements);
     const parts = [];
-    for (let i = 0; i < shown; i++) parts.push(value(mem, element, address + i * element.size, depth + 1));
-    if (count > shown) parts.push(`… ${count - shown} more`);
+    let length = 0;
+    // Room is left for the count (some 12 characters).
+    for (let i = 0; i < shown; i++) {
+        const part = value(mem, element, address + i * element.size, depth + 1);
+        length += part.length + 2;
+        if (parts.length > 0 && length > TEXT_LIMITS.length - 16) break;
+        parts.push(part);
+    }
+    if (count > parts.length) parts.push(`… ${count - parts.length} more`);
     return `[${parts.join(', ')}]`;
 }
 
@@ -244,13 +253,20 @@ function nodeValue(container, allocatorName = '__node_alloc_') {
 function linked(mem, { first, end, size, next, valueOffset, show }) {
     const parts = [];
     let node = first;
+    let length = 0;
     for (let i = 0; node !== end && i < size; i++) {
         if (parts.length === TEXT_LIMITS.elements) {
             parts.push(`… ${size - i} more`);
             break;
         }
         if (!mem.valid(node, valueOffset + 1)) return null;
-        parts.push(show(node + valueOffset));
+        const part = show(node + valueOffset);
+        length += part.length + 2;
+        if (parts.length > 0 && length > TEXT_LIMITS.length - 16) {
+            parts.push(`… ${size - i} more`);
+            break;
+        }
+        parts.push(part);
         node = next(node);
     }
     return parts;
@@ -366,7 +382,8 @@ function stdForwardList(mem, type, address, depth) {
         show: (v) => value_(mem, value.type, v, depth),
     });
     if (!parts) return '?';
-    if (parts.length > TEXT_LIMITS.elements) parts[TEXT_LIMITS.elements] = '…';
+    // It keeps no count: the rest is said without one.
+    if (parts.length > 0 && parts.at(-1).startsWith('… ')) parts[parts.length - 1] = '…';
     return `[${parts.join(', ')}]`;
 }
 

@@ -243,6 +243,7 @@ test('the standard containers, optional, string_view and smart pointers by what 
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 void scribble() {
     volatile unsigned junk[256];
@@ -268,6 +269,7 @@ int count() {
     st.push(3);
     std::forward_list<int> f{4, 5};
     std::tuple<int, std::string, double> t{1, "x", 2.5};
+    std::vector<std::vector<int>> table(20, std::vector<int>(20, 7));
     return m.size() + mm.size() + s.size() + l.size() + nested.size() + big.size() + um.size() +
            a.size() + *some + view.size() + *owner - 15;
 }
@@ -281,7 +283,7 @@ int main() {
     assert.deepEqual(end, { exit: 0 });
     assert.equal(output, '118\n');
     const all = states(recorder);
-    const atReturn = all.findLast((s) => s.frames[0].name === 'count' && s.line === 42);
+    const atReturn = all.findLast((s) => s.frames[0].name === 'count' && s.line === 44);
     const shown = Object.fromEntries(atReturn.frames[0].variables.map((v) => [v.name, v.value]));
     assert.equal(shown.m, '{"alma": 1, "korte": 2, "szilva": 3}');
     assert.equal(shown.mm, "{1: 97 'a', 2: 98 'b', 2: 99 'c'}");
@@ -295,6 +297,8 @@ int main() {
     assert.deepEqual([shown.some, shown.none, shown.view], ['4', 'std::nullopt', '"hello"']);
     assert.match(shown.owner, /^0x[0-9a-f]+ → 5$/);
     assert.deepEqual([shown.d, shown.st, shown.f, shown.t], ['[0, 1, 2]', '[3]', '[4, 5]', '{1, "x", 2.5}']);
+    // A long value is cut between its elements, the rest said as a count.
+    assert.match(shown.table, /^\[(\[7(, 7){19}\], ){5,}… \d+ more\]$/);
 });
 
 // A learner's range-for over a string: at the loop's first step its hidden end iterator is not set
