@@ -401,3 +401,31 @@ int main() {
     assert.match(shown.owner, /^0x[0-9a-f]+ → 42 \(use_count 2\)$/);
     assert.equal(shown.other, shown.owner);
 });
+
+// Locals with destructors in a loop's body and in main: their cleanup, should a line throw,
+// starts at the closing brace, and is no step unless it runs.
+const CLEANUPS = `#include <iostream>
+#include <string>
+
+int main() {
+    std::string total;
+    for (int i = 0; i < 3; i++) {
+        std::string piece(20, char('a' + i));
+        total += piece;
+    }
+    std::cout << total.size() << '\\n';
+    return 0;
+}
+`;
+
+test('no step on a closing brace but where something runs there: the loop turns, then main ends', async () => {
+    const { recorder, output } = await stepRun(await buildToStep(CLEANUPS), '');
+    assert.equal(output, '60\n');
+    const lines = states(recorder).map((s) => s.line);
+    // The closing brace of main once, at the end, where total is destroyed.
+    assert.deepEqual(lines.slice(-3), [10, 11, 12]);
+    assert.equal(lines.filter((l) => l === 12).length, 1);
+    // Each turn: the for, the piece made, added to the total, and the loop's brace, where the
+    // piece is destroyed.
+    assert.deepEqual(lines.slice(0, 6), [5, 6, 7, 8, 9, 6]);
+});
