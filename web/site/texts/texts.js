@@ -20,6 +20,18 @@ export function loadTexts(lang) {
     });
 }
 
+// A promise of the table that explains the compiler's messages in `lang` (core/explain.js).
+export function loadExplanations(lang) {
+    const url = new URL(`../texts/explain.${lang}.json`, import.meta.url);
+    return fetch(url).then((response) => {
+        if (!response.ok) throw new Error(`${url.pathname}: ${response.status} ${response.statusText}`);
+        return response.json();
+    });
+}
+
+// The language of the texts in use.
+export const currentLanguage = () => current?.lang ?? 'en';
+
 // Makes `table` (key -> text) the texts of `lang` that t words with.
 export function useTexts(table, lang) {
     current = { table, lang, formats: new Map() };

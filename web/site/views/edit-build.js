@@ -9,7 +9,8 @@ import { builtRun } from '../clients/run-sources.js';
 import { say } from './edit-page.js';
 import { buildSettings, compilerSettings } from './edit-settings.js';
 import { settingsLabel } from '../core/build-settings.js';
-import { megabytes, seconds, t } from '../texts/texts.js';
+import { explain } from '../core/explain.js';
+import { currentLanguage, loadExplanations, megabytes, seconds, t } from '../texts/texts.js';
 
 // The page's compiler, whose download the edit's progress bar and status line follow (`ui`: the
 // view's elements, edit-page.js).
@@ -183,24 +184,64 @@ function sayCompilerNotes(ed, result) {
 }
 
 // The compiler's log under the editors, its messages marked in their files, the first error
-// brought into view with its file's tab chosen.
-function showMessages({ ui, editors }, { log, diagnostics }) {
+// brought into view with its file's tab chosen; then, once the table is there, each message of
+// the program's own files explained, under the log and in its mark.
+function showMessages(ed, { log, diagnostics }) {
+    const { ui, editors } = ed;
     ui.messages.textContent = log.trim();
     ui.messages.hidden = log.trim() === '';
+    ui.explanations.replaceChildren();
+    ui.explanations.hidden = true;
+    const own = diagnostics.filter((d) => d.file && d.line !== null && editors.has(d.file));
+    editors.mark(marksOf(own, new Map()));
+    const first = own.find((d) => d.severity === 'error');
+    if (first) editors.reveal(first.file, first.line);
+    if (own.length === 0) return;
+    const shown = (ed.messagesShown = (ed.messagesShown ?? 0) + 1);
+    explanationTable().then((table) => {
+        if (shown !== ed.messagesShown) return; // another build's messages show by now
+        const explained = new Map(own.map((d) => [d, explain(d, table)]).filter(([, e]) => e));
+        if (explained.size === 0) return;
+        editors.mark(marksOf(own, explained));
+        ui.explanations.replaceChildren(...[...explained].map(([d, e]) => explanationItem(d, e)));
+        ui.explanations.hidden = false;
+    });
+}
+
+// The marks of `diagnostics` by file, each message with its explanation where it has one.
+function marksOf(diagnostics, explained) {
     const byFile = {};
     for (const d of diagnostics) {
-        if (!d.file || d.line === null || !editors.has(d.file)) continue;
         const where = d.system
             ? ' ' + t('edit.build.inSystemFile', { file: d.system.file, line: d.system.line })
             : '';
+        const explanation = explained.get(d);
         (byFile[d.file] ??= []).push({
             line: d.line,
             column: d.column ?? 1,
             severity: d.severity === 'error' ? 'error' : 'warning',
-            message: d.message + where,
+            message: d.message + where + (explanation ? `\n\n${explanation.text}` : ''),
         });
     }
-    editors.mark(byFile);
-    const first = diagnostics.find((d) => d.severity === 'error' && editors.has(d.file) && d.line);
-    if (first) editors.reveal(first.file, first.line);
+    return byFile;
+}
+
+function explanationItem(diagnostic, explanation) {
+    const item = document.createElement('li');
+    item.dataset.explains = explanation.id;
+    const where = document.createElement('strong');
+    where.textContent = `${diagnostic.file}:${diagnostic.line}: `;
+    const message = document.createElement('code');
+    message.textContent = diagnostic.message;
+    const text = document.createElement('p');
+    text.textContent = explanation.text;
+    item.append(where, message, text);
+    return item;
+}
+
+// The table of the page's language, fetched once when first needed; none where it cannot be.
+let explanations = null;
+function explanationTable() {
+    explanations ??= loadExplanations(currentLanguage()).catch(() => []);
+    return explanations;
 }

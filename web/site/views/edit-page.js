@@ -19,6 +19,7 @@ export function elements() {
         status: $('#edit-status'),
         progress: $('#edit-progress'),
         messages: $('#messages'),
+        explanations: $('#explanations'),
         draft: $('#draft'),
         keep: $('#keep-draft'),
         discard: $('#discard-draft'),

@@ -182,6 +182,12 @@ test('compiler messages are marked at their line, a header included, and a faile
         assert.ok((await page.locator('.cm-lintRange-error').count()) > 0, `${file}: the error is marked`);
         assert.match(await page.textContent('#edit-status'), /failed.*nothing was run/);
         assert.match(await page.textContent('#messages'), /expected expression/);
+        // Under the log, the message explained.
+        await page.waitForSelector('#explanations li[data-explains="expected-expression"]');
+        assert.match(
+            await page.textContent('#explanations'),
+            new RegExp(`${file}:${at}: expected expression`),
+        );
         await replace(page, file, source);
     }
     // A link error: a function declared and called, never defined.
@@ -582,6 +588,7 @@ test('the edit view at phone size', async () => {
     });
     assert.ok(box.right <= box.width && box.scroll <= box.client, JSON.stringify(box));
     assert.match(await page.textContent('#messages'), /error: expected ';'/);
+    await page.waitForSelector('#explanations li[data-explains="missing-semicolon"]');
     await h.shot(page, 'edit-phone-messages', { fullPage: true });
     await replace(page, 'Gyok.cpp', source);
     await phone.close();
@@ -602,4 +609,27 @@ test('without JSPI, Edit says in one sentence what the browser lacks', async () 
         undefined,
     );
     await page.close();
+});
+
+test("the compiler's messages explained in Hungarian, under Clang's own, and in the editor's mark", async () => {
+    const context = await session.browser.newContext({
+        viewport: { width: 1600, height: 1000 },
+        locale: 'hu-HU',
+    });
+    const page = await view('Gyok', { owner: context });
+    await edit(page);
+    const source = await text(page, 'Gyok.cpp');
+    await replace(page, 'Gyok.cpp', source.replace(/std::cout/, 'cout'));
+    assert.equal((await build(page)).ok, false);
+    await page.waitForSelector('#explanations li');
+    const item = await page.textContent('#explanations li');
+    assert.match(item, /use of undeclared identifier 'cout'/); // Clang's text as it is
+    assert.match(item, /A\(z\) 'cout' a standard könyvtár része.*std::cout/);
+    // The mark's message in the editor carries the explanation too.
+    await page.hover('.cm-lintRange-error');
+    await page.waitForSelector('.cm-tooltip-lint');
+    assert.match(await page.textContent('.cm-tooltip-lint'), /standard könyvtár/);
+    await h.shot(page, 'hu-edit-explained');
+    assert.deepEqual(page.problems, []);
+    await context.close();
 });
