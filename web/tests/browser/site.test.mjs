@@ -45,7 +45,7 @@ test('the index lists every program of the catalogue, and each link opens its vi
         assert.match(await h.settle(page, 1), /^(waiting|ended)$/);
         assert.equal(await page.locator('p.folder code').textContent(), program.folder);
         const files = fs.readdirSync(path.join(h.SOURCE, program.folder)).filter((f) => /\.(cpp|h)$/.test(f));
-        const tabs = page.locator('[role="tab"]');
+        const tabs = page.locator('section.source > [role="tablist"] [role="tab"]');
         assert.deepEqual((await tabs.allTextContents()).sort(), files.sort());
         for (const tab of await tabs.all()) {
             await tab.click();
