@@ -21,8 +21,8 @@ int main() {
         if (ok) {
             allGood++;
         }
-        std::cout << n << "\t" << sum << "\t" << squares << "\t" << cubes
-                  << "\t" << (ok ? "yes" : "NO") << "\n";
+        std::cout << n << "\t" << sum << "\t" << squares << "\t" << cubes << "\t"
+                  << (ok ? "yes" : "NO") << "\n";
     }
     std::cout << allGood << " of 20 rows match the formulas\n";
 

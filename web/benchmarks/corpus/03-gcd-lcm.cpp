@@ -25,8 +25,8 @@ int main() {
         int steps = 0;
         long long g = gcd(a, b, steps);
         long long l = a / g * b;
-        std::cout << "gcd(" << a << ", " << b << ") = " << g
-                  << "  lcm = " << l << "  steps = " << steps << "\n";
+        std::cout << "gcd(" << a << ", " << b << ") = " << g << "  lcm = " << l
+                  << "  steps = " << steps << "\n";
         pairs++;
     }
     std::cout << "Processed " << pairs << " pairs\n";

@@ -49,8 +49,8 @@ int main() {
             highestStart = start;
         }
     }
-    std::cout << "Longest chain below 10000 starts at " << bestStart
-              << " with " << bestLength << " steps\n";
+    std::cout << "Longest chain below 10000 starts at " << bestStart << " with " << bestLength
+              << " steps\n";
     std::cout << "Highest peak " << highest << " reached from " << highestStart << "\n";
     std::cout << "Average steps: " << totalSteps / 9999 << "\n";
     return 0;

@@ -1,7 +1,7 @@
 // FizzBuzz and a times table: prints FizzBuzz for 1..30, then a 9x9
 // multiplication table with aligned columns.
-#include <iostream>
 #include <iomanip>
+#include <iostream>
 #include <string>
 
 int main() {
@@ -20,8 +20,7 @@ int main() {
             std::cout << i << "\n";
         }
     }
-    std::cout << "Fizz: " << fizz << ", Buzz: " << buzz
-              << ", FizzBuzz: " << fizzbuzz << "\n\n";
+    std::cout << "Fizz: " << fizz << ", Buzz: " << buzz << ", FizzBuzz: " << fizzbuzz << "\n\n";
 
     std::cout << "   |";
     for (int col = 1; col <= 9; col++) {

@@ -1,7 +1,7 @@
 // Matrix multiply and transpose with fixed-size 2D arrays: computes
 // C = A x B, its transpose, and checks that (AB)^T equals B^T A^T.
-#include <iostream>
 #include <iomanip>
+#include <iostream>
 
 const int R = 4, K = 3, C = 5;
 
@@ -19,11 +19,9 @@ int main() {
     int a[R][K], b[K][C], prod[R][C], prodT[C][R];
     int aT[K][R], bT[C][K], check[C][R];
     for (int i = 0; i < R; i++)
-        for (int j = 0; j < K; j++)
-            a[i][j] = i + 2 * j + 1;
+        for (int j = 0; j < K; j++) a[i][j] = i + 2 * j + 1;
     for (int i = 0; i < K; i++)
-        for (int j = 0; j < C; j++)
-            b[i][j] = (i + 1) * (j - 2) + (i * j) % 4;
+        for (int j = 0; j < C; j++) b[i][j] = (i + 1) * (j - 2) + (i * j) % 4;
 
     for (int i = 0; i < R; i++) {
         for (int j = 0; j < C; j++) {
@@ -35,14 +33,11 @@ int main() {
         }
     }
     for (int i = 0; i < R; i++)
-        for (int j = 0; j < C; j++)
-            prodT[j][i] = prod[i][j];
+        for (int j = 0; j < C; j++) prodT[j][i] = prod[i][j];
     for (int i = 0; i < R; i++)
-        for (int j = 0; j < K; j++)
-            aT[j][i] = a[i][j];
+        for (int j = 0; j < K; j++) aT[j][i] = a[i][j];
     for (int i = 0; i < K; i++)
-        for (int j = 0; j < C; j++)
-            bT[j][i] = b[i][j];
+        for (int j = 0; j < C; j++) bT[j][i] = b[i][j];
     for (int i = 0; i < C; i++) {
         for (int j = 0; j < R; j++) {
             check[i][j] = 0;
@@ -59,8 +54,7 @@ int main() {
     bool same = true;
     for (int i = 0; i < C; i++)
         for (int j = 0; j < R; j++)
-            if (check[i][j] != prodT[i][j])
-                same = false;
+            if (check[i][j] != prodT[i][j]) same = false;
     std::cout << "(AB)^T == B^T A^T ? " << (same ? "yes" : "no") << "\n";
     return 0;
 }

@@ -29,8 +29,7 @@ void step() {
         }
     }
     for (int r = 0; r < ROWS; r++)
-        for (int c = 0; c < COLS; c++)
-            grid[r][c] = nextGrid[r][c];
+        for (int c = 0; c < COLS; c++) grid[r][c] = nextGrid[r][c];
 }
 
 int countAlive() {

@@ -1,7 +1,7 @@
 // Magic squares: builds odd-order squares with the Siamese method for
 // n = 3, 5, 7, checks them, and checks two hand-written 4x4 squares.
-#include <iostream>
 #include <iomanip>
+#include <iostream>
 
 const int MAX = 9;
 
@@ -24,8 +24,7 @@ bool isMagic(int sq[MAX][MAX], int n) {
 
 void buildSiamese(int sq[MAX][MAX], int n) {
     for (int i = 0; i < n; i++)
-        for (int j = 0; j < n; j++)
-            sq[i][j] = 0;
+        for (int j = 0; j < n; j++) sq[i][j] = 0;
     int r = 0, c = n / 2;
     for (int k = 1; k <= n * n; k++) {
         sq[r][c] = k;
@@ -52,14 +51,13 @@ int main() {
         buildSiamese(sq, n);
         std::cout << "Siamese square of order " << n << ":\n";
         print(sq, n);
-        std::cout << "magic? " << (isMagic(sq, n) ? "yes" : "no")
-                  << "  (magic constant " << n * (n * n + 1) / 2 << ")\n";
+        std::cout << "magic? " << (isMagic(sq, n) ? "yes" : "no") << "  (magic constant "
+                  << n * (n * n + 1) / 2 << ")\n";
     }
     int durer[4][4] = {{16, 3, 2, 13}, {5, 10, 11, 8}, {9, 6, 7, 12}, {4, 15, 14, 1}};
     for (int attempt = 0; attempt < 2; attempt++) {
         for (int i = 0; i < 4; i++)
-            for (int j = 0; j < 4; j++)
-                sq[i][j] = durer[i][j];
+            for (int j = 0; j < 4; j++) sq[i][j] = durer[i][j];
         if (attempt == 1) {
             sq[1][1] = 11;  // swap two cells to break it
             sq[1][2] = 10;

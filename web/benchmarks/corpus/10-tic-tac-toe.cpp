@@ -29,10 +29,14 @@ int main() {
         for (int r = 0; r < 3; r++) {
             if (board[r].size() != 3) valid = false;
             for (char ch : board[r]) {
-                if (ch == 'X') xs++;
-                else if (ch == 'O') os++;
-                else if (ch == '.') empty++;
-                else valid = false;
+                if (ch == 'X')
+                    xs++;
+                else if (ch == 'O')
+                    os++;
+                else if (ch == '.')
+                    empty++;
+                else
+                    valid = false;
             }
         }
         std::cout << "Board " << boardNumber << ": ";
@@ -41,9 +45,12 @@ int main() {
             continue;
         }
         char w = winner(board);
-        if (w != '.') std::cout << w << " wins";
-        else if (empty == 0) std::cout << "draw";
-        else std::cout << "game in progress, " << (xs == os ? 'X' : 'O') << " to move";
+        if (w != '.')
+            std::cout << w << " wins";
+        else if (empty == 0)
+            std::cout << "draw";
+        else
+            std::cout << "game in progress, " << (xs == os ? 'X' : 'O') << " to move";
         std::cout << " (X=" << xs << ", O=" << os << ")\n";
     }
     if (filled != 0) std::cout << "Incomplete board at end of input ignored\n";

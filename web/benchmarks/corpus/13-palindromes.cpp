@@ -36,7 +36,10 @@ int main() {
         if (cleaned.empty()) continue;
         bool p = isPalindrome(cleaned);
         std::cout << (p ? "[yes] " : "[no]  ") << line << "\n";
-        if (p) yes++; else no++;
+        if (p)
+            yes++;
+        else
+            no++;
         std::istringstream words(line);
         std::string w;
         while (words >> w) {
@@ -47,7 +50,7 @@ int main() {
             }
         }
     }
-    std::cout << yes << " palindromes, " << no << " not, "
-              << wordPalindromes << " palindromic words\n";
+    std::cout << yes << " palindromes, " << no << " not, " << wordPalindromes
+              << " palindromic words\n";
     return 0;
 }

@@ -9,8 +9,10 @@
 
 bool byCounting(const std::string& a, const std::string& b) {
     int counts[26] = {0};
-    for (char ch : a) if (ch >= 'a' && ch <= 'z') counts[ch - 'a']++;
-    for (char ch : b) if (ch >= 'a' && ch <= 'z') counts[ch - 'a']--;
+    for (char ch : a)
+        if (ch >= 'a' && ch <= 'z') counts[ch - 'a']++;
+    for (char ch : b)
+        if (ch >= 'a' && ch <= 'z') counts[ch - 'a']--;
     for (int i = 0; i < 26; i++) {
         if (counts[i] != 0) return false;
     }
@@ -27,8 +29,7 @@ int main() {
         std::sort(s2.begin(), s2.end());
         bool sorted = (s1 == s2);
         bool counted = byCounting(first, second);
-        std::cout << first << " / " << second << ": "
-                  << (sorted ? "anagrams" : "not anagrams")
+        std::cout << first << " / " << second << ": " << (sorted ? "anagrams" : "not anagrams")
                   << (sorted == counted ? "" : " (methods disagree!)") << "\n";
         pairs++;
         if (sorted) anagrams++;

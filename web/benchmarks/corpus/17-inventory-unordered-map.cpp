@@ -16,17 +16,17 @@ int main() {
     std::unordered_map<std::string, int> stock;
     std::unordered_map<std::string, int> sold;
     std::vector<Operation> ops = {
-        {"apple", 50}, {"banana", 30}, {"cherry", 200}, {"apple", -12},
-        {"banana", -31}, {"date", 15}, {"cherry", -150}, {"apple", -20},
-        {"elderberry", 5}, {"date", -15}, {"fig", -1}, {"banana", 40},
-        {"cherry", -60}, {"apple", 10}, {"grape", 80}, {"grape", -79},
+        {"apple", 50},     {"banana", 30}, {"cherry", 200},  {"apple", -12},
+        {"banana", -31},   {"date", 15},   {"cherry", -150}, {"apple", -20},
+        {"elderberry", 5}, {"date", -15},  {"fig", -1},      {"banana", 40},
+        {"cherry", -60},   {"apple", 10},  {"grape", 80},    {"grape", -79},
     };
     int rejected = 0;
     for (const Operation& op : ops) {
         int& count = stock[op.item];
         if (count + op.change < 0) {
-            std::cout << "rejected: sell " << -op.change << " " << op.item
-                      << " (only " << count << " left)\n";
+            std::cout << "rejected: sell " << -op.change << " " << op.item << " (only " << count
+                      << " left)\n";
             rejected++;
             continue;
         }

@@ -27,8 +27,9 @@ int main() {
                 if (opened.empty()) {
                     problem = "unexpected '" + std::string(1, ch) + "' at " + std::to_string(i);
                 } else if (opened.top() != openerFor(ch)) {
-                    problem = "'" + std::string(1, opened.top()) + "' at " + std::to_string(where.top()) +
-                              " closed by '" + std::string(1, ch) + "' at " + std::to_string(i);
+                    problem = "'" + std::string(1, opened.top()) + "' at " +
+                              std::to_string(where.top()) + " closed by '" + std::string(1, ch) +
+                              "' at " + std::to_string(i);
                 } else {
                     opened.pop();
                     where.pop();
@@ -36,7 +37,8 @@ int main() {
             }
         }
         if (problem.empty() && !opened.empty()) {
-            problem = "unclosed '" + std::string(1, opened.top()) + "' at " + std::to_string(where.top());
+            problem =
+                "unclosed '" + std::string(1, opened.top()) + "' at " + std::to_string(where.top());
         }
         if (problem.empty()) {
             std::cout << "OK    " << line << "\n";

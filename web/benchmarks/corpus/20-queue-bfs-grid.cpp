@@ -8,22 +8,16 @@
 
 int main() {
     std::vector<std::string> maze = {
-        "####################",
-        "#S.....#...........#",
-        "#.####.#.#########.#",
-        "#.#....#.#.......#.#",
-        "#.#.####.#.#####.#.#",
-        "#.#......#.....#...#",
-        "#.########.#.#.#####",
-        "#..........#.#.....#",
-        "############.#####.#",
-        "#............#....E#",
-        "####################",
+        "####################", "#S.....#...........#", "#.####.#.#########.#",
+        "#.#....#.#.......#.#", "#.#.####.#.#####.#.#", "#.#......#.....#...#",
+        "#.########.#.#.#####", "#..........#.#.....#", "############.#####.#",
+        "#............#....E#", "####################",
     };
     const int rows = static_cast<int>(maze.size());
     const int cols = static_cast<int>(maze[0].size());
     std::vector<std::vector<int>> dist(rows, std::vector<int>(cols, -1));
-    std::vector<std::vector<std::pair<int, int>>> parent(rows, std::vector<std::pair<int, int>>(cols, {-1, -1}));
+    std::vector<std::vector<std::pair<int, int>>> parent(
+        rows, std::vector<std::pair<int, int>>(cols, {-1, -1}));
     std::queue<std::pair<int, int>> q;
     q.push({1, 1});
     dist[1][1] = 0;

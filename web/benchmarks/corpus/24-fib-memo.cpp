@@ -45,7 +45,7 @@ int main() {
             evenSum += memo[n];
         }
     }
-    std::cout << "even Fibonacci numbers below four million: " << evenCount
-              << ", sum " << evenSum << "\n";
+    std::cout << "even Fibonacci numbers below four million: " << evenCount << ", sum " << evenSum
+              << "\n";
     return 0;
 }

@@ -15,8 +15,8 @@ void moveDisk(int from, int to) {
     pegs[to].push_back(disk);
     moves++;
     if (verbose) {
-        std::cout << "move disk " << disk << " from " << char('A' + from)
-                  << " to " << char('A' + to) << "\n";
+        std::cout << "move disk " << disk << " from " << char('A' + from) << " to "
+                  << char('A' + to) << "\n";
     }
 }
 
@@ -34,8 +34,8 @@ void solve(int disks) {
     illegal = false;
     hanoi(disks, 0, 2, 1);
     std::cout << disks << " disks: " << moves << " moves, "
-              << (illegal ? "an illegal move happened" : "all moves legal")
-              << ", peg C holds " << pegs[2].size() << " disks\n";
+              << (illegal ? "an illegal move happened" : "all moves legal") << ", peg C holds "
+              << pegs[2].size() << " disks\n";
 }
 
 int main() {

@@ -44,8 +44,8 @@ int main() {
         permCount = 0;
         derangements = 0;
         permute(a, 0, n);
-        std::cout << n << " items: " << permCount << " permutations, "
-                  << derangements << " derangements\n";
+        std::cout << n << " items: " << permCount << " permutations, " << derangements
+                  << " derangements\n";
     }
     return 0;
 }

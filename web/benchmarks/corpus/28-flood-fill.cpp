@@ -5,16 +5,9 @@
 #include <vector>
 
 std::vector<std::string> picture = {
-    "....#.......#.......",
-    "....#.......#.......",
-    "#####...#####..###..",
-    "........#......#.#..",
-    "..####..#......###..",
-    "..#..#..############",
-    "..####.....#........",
-    "...........#..####..",
-    "############..#..#..",
-    "..............####..",
+    "....#.......#.......", "....#.......#.......", "#####...#####..###..", "........#......#.#..",
+    "..####..#......###..", "..#..#..############", "..####.....#........", "...........#..####..",
+    "############..#..#..", "..............####..",
 };
 
 int fill(int r, int c, char colour) {
@@ -22,8 +15,8 @@ int fill(int r, int c, char colour) {
     if (c < 0 || c >= static_cast<int>(picture[r].size())) return 0;
     if (picture[r][c] != '.') return 0;
     picture[r][c] = colour;
-    return 1 + fill(r + 1, c, colour) + fill(r - 1, c, colour) +
-           fill(r, c + 1, colour) + fill(r, c - 1, colour);
+    return 1 + fill(r + 1, c, colour) + fill(r - 1, c, colour) + fill(r, c + 1, colour) +
+           fill(r, c - 1, colour);
 }
 
 int main() {
@@ -33,8 +26,8 @@ int main() {
         for (int c = 0; c < static_cast<int>(picture[r].size()); c++) {
             if (picture[r][c] == '.') {
                 int size = fill(r, c, colour);
-                std::cout << "region " << colour << " starts at (" << r << ", " << c
-                          << ") and has " << size << " cells\n";
+                std::cout << "region " << colour << " starts at (" << r << ", " << c << ") and has "
+                          << size << " cells\n";
                 regions++;
                 colour = (colour == 'z') ? 'a' : static_cast<char>(colour + 1);
             }

@@ -29,8 +29,10 @@ int main() {
         int depth = 0;
         int index = search(0, N - 1, t, 1, depth);
         std::cout << "search " << t << ": ";
-        if (index >= 0) std::cout << "found at index " << index;
-        else std::cout << "not found";
+        if (index >= 0)
+            std::cout << "found at index " << index;
+        else
+            std::cout << "not found";
         std::cout << " (depth " << depth << ")\n";
     }
     int disagree = 0, worst = 0;
@@ -39,6 +41,7 @@ int main() {
         if (search(0, N - 1, t, 1, depth) != linear(t)) disagree++;
         if (depth > worst) worst = depth;
     }
-    std::cout << "checked 0..600: " << disagree << " disagreements, deepest recursion " << worst << "\n";
+    std::cout << "checked 0..600: " << disagree << " disagreements, deepest recursion " << worst
+              << "\n";
     return 0;
 }

@@ -39,14 +39,15 @@ int main() {
     std::vector<int> chosen;
     printSubsets(items, 0, chosen);
     for (int target = 10; target <= 60; target += 10) {
-        std::cout << "subsets of 1..15 summing to " << target << ": "
-                  << countSums(1, 15, target) << "\n";
+        std::cout << "subsets of 1..15 summing to " << target << ": " << countSums(1, 15, target)
+                  << "\n";
     }
     std::vector<int> hist(121, 0);
     sumHistogram(1, 15, 0, hist);
     int total = 0;
     for (int target = 0; target <= 120; target++) total += hist[target];
-    std::cout << "histogram agrees for 40? " << (hist[40] == countSums(1, 15, 40) ? "yes" : "no") << "\n";
+    std::cout << "histogram agrees for 40? " << (hist[40] == countSums(1, 15, 40) ? "yes" : "no")
+              << "\n";
     std::cout << "all subsets counted by sum: " << total << " (2^15 = " << (1 << 15) << ")\n";
     return 0;
 }

@@ -36,8 +36,8 @@ int main() {
     for (int i = 1; i < N; i++) {
         if (data[i - 1] > data[i]) sorted = false;
     }
-    std::cout << "passes: " << passes << ", comparisons: " << comparisons
-              << ", swaps: " << swaps << "\n";
+    std::cout << "passes: " << passes << ", comparisons: " << comparisons << ", swaps: " << swaps
+              << "\n";
     std::cout << "sorted: " << (sorted ? "yes" : "no") << "\n";
     std::cout << "smallest ten:";
     for (int i = 0; i < 10; i++) std::cout << " " << data[i];

@@ -14,8 +14,10 @@ void mergeSort(std::vector<int>& v, std::vector<int>& tmp, int lo, int hi) {
     int i = lo, j = mid, k = lo;
     while (i < mid && j < hi) {
         comparisons++;
-        if (v[i] <= v[j]) tmp[k++] = v[i++];
-        else tmp[k++] = v[j++];
+        if (v[i] <= v[j])
+            tmp[k++] = v[i++];
+        else
+            tmp[k++] = v[j++];
     }
     while (i < mid) tmp[k++] = v[i++];
     while (j < hi) tmp[k++] = v[j++];

@@ -8,17 +8,23 @@ long long comparisons = 0;
 
 int partition(int* a, int lo, int hi) {
     int mid = lo + (hi - lo) / 2;
-    int tmp = a[mid]; a[mid] = a[hi]; a[hi] = tmp;
+    int tmp = a[mid];
+    a[mid] = a[hi];
+    a[hi] = tmp;
     int pivot = a[hi];
     int store = lo;
     for (int i = lo; i < hi; i++) {
         comparisons++;
         if (a[i] < pivot) {
-            tmp = a[i]; a[i] = a[store]; a[store] = tmp;
+            tmp = a[i];
+            a[i] = a[store];
+            a[store] = tmp;
             store++;
         }
     }
-    tmp = a[store]; a[store] = a[hi]; a[hi] = tmp;
+    tmp = a[store];
+    a[store] = a[hi];
+    a[hi] = tmp;
     return store;
 }
 
@@ -48,7 +54,8 @@ int main() {
     std::cout << "random input: sorted " << (isSorted(numbers, N) ? "yes" : "no")
               << ", comparisons " << comparisons << "\n";
     std::cout << "smallest: " << numbers[0] << " " << numbers[1] << " " << numbers[2] << "\n";
-    std::cout << "largest: " << numbers[N - 3] << " " << numbers[N - 2] << " " << numbers[N - 1] << "\n";
+    std::cout << "largest: " << numbers[N - 3] << " " << numbers[N - 2] << " " << numbers[N - 1]
+              << "\n";
     comparisons = 0;
     quickSort(numbers, 0, N - 1);
     std::cout << "sorted input: comparisons " << comparisons << "\n";

@@ -1,7 +1,7 @@
 // Counting sort for 3000 exam scores between 0 and 100, followed by a
 // histogram of the scores in bands of ten drawn with stars.
-#include <iostream>
 #include <iomanip>
+#include <iostream>
 #include <vector>
 
 int main() {
@@ -28,8 +28,8 @@ int main() {
         if (sorted[i - 1] > sorted[i]) ok = false;
     }
     std::cout << "sorted " << sorted.size() << " scores: " << (ok ? "ok" : "FAILED") << "\n";
-    std::cout << "lowest " << sorted.front() << ", median " << sorted[N / 2]
-              << ", highest " << sorted.back() << "\n";
+    std::cout << "lowest " << sorted.front() << ", median " << sorted[N / 2] << ", highest "
+              << sorted.back() << "\n";
     int mode = 0;
     for (int v = 1; v <= 100; v++) {
         if (count[v] > count[mode]) mode = v;
@@ -39,8 +39,8 @@ int main() {
         int inBand = 0;
         int top = (band == 90) ? 100 : band + 9;
         for (int v = band; v <= top; v++) inBand += count[v];
-        std::cout << std::setw(3) << band << "-" << std::setw(3) << top << " "
-                  << std::setw(5) << inBand << " ";
+        std::cout << std::setw(3) << band << "-" << std::setw(3) << top << " " << std::setw(5)
+                  << inBand << " ";
         for (int s = 0; s < inBand; s += 20) std::cout << '*';
         std::cout << "\n";
     }

@@ -12,8 +12,10 @@ int lowerBound(const std::vector<int>& v, int target, int& steps) {
     while (lo < hi) {
         int mid = lo + (hi - lo) / 2;
         steps++;
-        if (v[mid] < target) lo = mid + 1;
-        else hi = mid;
+        if (v[mid] < target)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     return lo;
 }
@@ -24,7 +26,10 @@ int main() {
         bool prime = true;
         for (int p : primes) {
             if (p * p > n) break;
-            if (n % p == 0) { prime = false; break; }
+            if (n % p == 0) {
+                prime = false;
+                break;
+            }
         }
         if (prime) primes.push_back(n);
     }
@@ -33,7 +38,8 @@ int main() {
     while (std::cin >> query) {
         int steps = 0;
         int pos = lowerBound(primes, query, steps);
-        int stdPos = static_cast<int>(std::lower_bound(primes.begin(), primes.end(), query) - primes.begin());
+        int stdPos = static_cast<int>(std::lower_bound(primes.begin(), primes.end(), query) -
+                                      primes.begin());
         if (pos == stdPos) agree++;
         answered++;
         std::cout << query << ": ";

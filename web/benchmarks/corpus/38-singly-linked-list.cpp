@@ -13,7 +13,10 @@ void pushFront(Node*& head, int value) {
 
 void pushBack(Node*& head, int value) {
     Node* node = new Node{value, nullptr};
-    if (head == nullptr) { head = node; return; }
+    if (head == nullptr) {
+        head = node;
+        return;
+    }
     Node* cur = head;
     while (cur->next != nullptr) cur = cur->next;
     cur->next = node;
@@ -47,13 +50,21 @@ void reverse(Node*& head) {
 void print(const char* label, const Node* head) {
     std::cout << label << ":";
     int count = 0;
-    for (const Node* p = head; p != nullptr; p = p->next) { std::cout << " " << p->value; count++; }
+    for (const Node* p = head; p != nullptr; p = p->next) {
+        std::cout << " " << p->value;
+        count++;
+    }
     std::cout << "  (" << count << " nodes)\n";
 }
 
 void freeAll(Node*& head) {
     int freed = 0;
-    while (head != nullptr) { Node* next = head->next; delete head; head = next; freed++; }
+    while (head != nullptr) {
+        Node* next = head->next;
+        delete head;
+        head = next;
+        freed++;
+    }
     std::cout << "freed " << freed << " nodes\n";
 }
 

@@ -3,29 +3,44 @@
 #include <iostream>
 
 class SortedList {
-    struct Node { int value; Node* prev; Node* next; };
+    struct Node {
+        int value;
+        Node* prev;
+        Node* next;
+    };
     Node* head = nullptr;
     Node* tail = nullptr;
     int count = 0;
+
 public:
     SortedList() = default;
     SortedList(const SortedList&) = delete;
     SortedList& operator=(const SortedList&) = delete;
     ~SortedList() {
-        while (head != nullptr) { Node* n = head->next; delete head; head = n; }
+        while (head != nullptr) {
+            Node* n = head->next;
+            delete head;
+            head = n;
+        }
     }
     void insert(int value) {
         Node* node = new Node{value, nullptr, nullptr};
         Node* cur = head;
         while (cur != nullptr && cur->value < value) cur = cur->next;
-        if (cur == nullptr) {            // goes at the end
+        if (cur == nullptr) {  // goes at the end
             node->prev = tail;
-            if (tail) tail->next = node; else head = node;
+            if (tail)
+                tail->next = node;
+            else
+                head = node;
             tail = node;
-        } else {                         // goes before cur
+        } else {  // goes before cur
             node->next = cur;
             node->prev = cur->prev;
-            if (cur->prev) cur->prev->next = node; else head = node;
+            if (cur->prev)
+                cur->prev->next = node;
+            else
+                head = node;
             cur->prev = node;
         }
         count++;
@@ -33,8 +48,14 @@ public:
     bool remove(int value) {
         for (Node* cur = head; cur != nullptr; cur = cur->next) {
             if (cur->value != value) continue;
-            if (cur->prev) cur->prev->next = cur->next; else head = cur->next;
-            if (cur->next) cur->next->prev = cur->prev; else tail = cur->prev;
+            if (cur->prev)
+                cur->prev->next = cur->next;
+            else
+                head = cur->next;
+            if (cur->next)
+                cur->next->prev = cur->prev;
+            else
+                tail = cur->prev;
             delete cur;
             count--;
             return true;

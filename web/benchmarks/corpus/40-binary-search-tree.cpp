@@ -12,15 +12,23 @@ struct Node {
 
 Node* insert(Node* root, int key) {
     if (root == nullptr) return new Node(key);
-    if (key < root->key) root->left = insert(root->left, key);
-    else if (key > root->key) root->right = insert(root->right, key);
+    if (key < root->key)
+        root->left = insert(root->left, key);
+    else if (key > root->key)
+        root->right = insert(root->right, key);
     return root;
 }
 
 Node* remove(Node* root, int key) {
     if (root == nullptr) return nullptr;
-    if (key < root->key) { root->left = remove(root->left, key); return root; }
-    if (key > root->key) { root->right = remove(root->right, key); return root; }
+    if (key < root->key) {
+        root->left = remove(root->left, key);
+        return root;
+    }
+    if (key > root->key) {
+        root->right = remove(root->right, key);
+        return root;
+    }
     if (root->left == nullptr || root->right == nullptr) {
         Node* child = root->left ? root->left : root->right;
         delete root;
@@ -44,8 +52,20 @@ int height(const Node* root) {
     return 1 + (l > r ? l : r);
 }
 
-void inOrder(const Node* n) { if (n) { inOrder(n->left); std::cout << " " << n->key; inOrder(n->right); } }
-void preOrder(const Node* n) { if (n) { std::cout << " " << n->key; preOrder(n->left); preOrder(n->right); } }
+void inOrder(const Node* n) {
+    if (n) {
+        inOrder(n->left);
+        std::cout << " " << n->key;
+        inOrder(n->right);
+    }
+}
+void preOrder(const Node* n) {
+    if (n) {
+        std::cout << " " << n->key;
+        preOrder(n->left);
+        preOrder(n->right);
+    }
+}
 
 int freeTree(Node* n) {
     if (!n) return 0;
@@ -61,13 +81,20 @@ int main() {
         root = insert(root, key);
         key = (key * 31 + 17) % 100;
     }
-    std::cout << "in-order:"; inOrder(root); std::cout << "\n";
-    std::cout << "pre-order:"; preOrder(root); std::cout << "\n";
+    std::cout << "in-order:";
+    inOrder(root);
+    std::cout << "\n";
+    std::cout << "pre-order:";
+    preOrder(root);
+    std::cout << "\n";
     std::cout << "height: " << height(root) << "\n";
-    for (int k : {17, 50, 64, 99}) std::cout << "contains " << k << "? " << (contains(root, k) ? "yes" : "no") << "\n";
+    for (int k : {17, 50, 64, 99})
+        std::cout << "contains " << k << "? " << (contains(root, k) ? "yes" : "no") << "\n";
     for (int k : {50, 2, 67, 99, 17}) {
         root = remove(root, k);
-        std::cout << "after removing " << k << ":"; inOrder(root); std::cout << "\n";
+        std::cout << "after removing " << k << ":";
+        inOrder(root);
+        std::cout << "\n";
     }
     std::cout << "root is now " << root->key << ", height " << height(root) << "\n";
     std::cout << "freed " << freeTree(root) << " nodes\n";

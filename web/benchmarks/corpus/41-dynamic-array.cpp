@@ -7,9 +7,11 @@ class IntArray {
     int* data;
     int size;
     int capacity;
+
 public:
     IntArray() : data(new int[1]), size(0), capacity(1) {}
-    IntArray(const IntArray& other) : data(new int[other.capacity]), size(other.size), capacity(other.capacity) {
+    IntArray(const IntArray& other)
+        : data(new int[other.capacity]), size(other.size), capacity(other.capacity) {
         for (int i = 0; i < size; i++) data[i] = other.data[i];
     }
     IntArray& operator=(const IntArray& other) {
@@ -48,12 +50,12 @@ int main() {
     IntArray a;
     for (int i = 0; i < 1000; i++) a.push(i * i % 997);
     std::cout << "length " << a.length() << ", capacity " << a.room() << "\n";
-    IntArray b = a;          // copy constructor
+    IntArray b = a;  // copy constructor
     b[0] = -1;
     IntArray c;
-    c = b;                   // copy assignment
+    c = b;  // copy assignment
     IntArray& alias = c;
-    c = alias;               // self assignment must be safe
+    c = alias;  // self assignment must be safe
     for (int i = 0; i < 10; i++) c.removeAt(0);
     std::cout << "a[0] = " << a[0] << ", b[0] = " << b[0] << ", c[0] = " << c[0] << "\n";
     std::cout << "lengths: " << a.length() << " " << b.length() << " " << c.length() << "\n";
@@ -61,7 +63,8 @@ int main() {
     for (int i = 0; i < a.length(); i++) sum += a[i];
     std::cout << "sum of a: " << sum << "\n";
     int evens = 0;
-    for (int i = 0; i < c.length(); i++) if (c[i] % 2 == 0) evens++;
+    for (int i = 0; i < c.length(); i++)
+        if (c[i] % 2 == 0) evens++;
     std::cout << "even values in c: " << evens << "\n";
     return 0;
 }

@@ -5,15 +5,24 @@
 #include <string>
 
 class Stack {
-    struct Node { long long value; Node* below; };
+    struct Node {
+        long long value;
+        Node* below;
+    };
     Node* top_ = nullptr;
     int size_ = 0;
+
 public:
     Stack() = default;
     Stack(const Stack&) = delete;
     Stack& operator=(const Stack&) = delete;
-    ~Stack() { while (!empty()) pop(); }
-    void push(long long v) { top_ = new Node{v, top_}; size_++; }
+    ~Stack() {
+        while (!empty()) pop();
+    }
+    void push(long long v) {
+        top_ = new Node{v, top_};
+        size_++;
+    }
     long long pop() {
         Node* old = top_;
         long long v = old->value;
@@ -32,18 +41,31 @@ void evaluate(const std::string& expr) {
     std::string token;
     while (in >> token) {
         if (token == "+" || token == "-" || token == "*" || token == "/") {
-            if (s.size() < 2) { std::cout << expr << " => error: missing operand\n"; return; }
+            if (s.size() < 2) {
+                std::cout << expr << " => error: missing operand\n";
+                return;
+            }
             long long b = s.pop(), a = s.pop();
-            if (token == "/" && b == 0) { std::cout << expr << " => error: divide by zero\n"; return; }
-            if (token == "+") s.push(a + b);
-            else if (token == "-") s.push(a - b);
-            else if (token == "*") s.push(a * b);
-            else s.push(a / b);
+            if (token == "/" && b == 0) {
+                std::cout << expr << " => error: divide by zero\n";
+                return;
+            }
+            if (token == "+")
+                s.push(a + b);
+            else if (token == "-")
+                s.push(a - b);
+            else if (token == "*")
+                s.push(a * b);
+            else
+                s.push(a / b);
         } else {
             s.push(std::stoll(token));
         }
     }
-    if (s.size() != 1) { std::cout << expr << " => error: " << s.size() << " values left\n"; return; }
+    if (s.size() != 1) {
+        std::cout << expr << " => error: " << s.size() << " values left\n";
+        return;
+    }
     std::cout << expr << " => " << s.pop() << "\n";
 }
 
@@ -58,7 +80,10 @@ int main() {
     for (int n : {0, 1, 5, 10, 255, 1024, 2023}) {
         Stack bits;
         int m = n;
-        do { bits.push(m % 2); m /= 2; } while (m > 0);
+        do {
+            bits.push(m % 2);
+            m /= 2;
+        } while (m > 0);
         std::cout << n << " in binary: ";
         while (!bits.empty()) std::cout << bits.pop();
         std::cout << "\n";

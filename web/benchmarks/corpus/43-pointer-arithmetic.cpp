@@ -32,7 +32,7 @@ void print(const char* label, const int* begin, const int* end) {
 int main() {
     int numbers[12] = {4, 8, 15, 16, 23, 42, 7, 1, 99, 3, 56, 11};
     int* first = numbers;
-    int* last = numbers + 12;          // one past the end
+    int* last = numbers + 12;  // one past the end
     print("array", first, last);
     std::cout << "elements: " << (last - first) << "\n";
     std::cout << "third element via *(p + 2): " << *(first + 2) << "\n";
@@ -60,7 +60,7 @@ int main() {
     for (int i = 0; i < 6; i++, everyOther += 2) std::cout << " " << *everyOther;
     std::cout << "\n";
     int** pp = &big;
-    **pp = 0;                          // change the max through a pointer to pointer
+    **pp = 0;  // change the max through a pointer to pointer
     print("max set to 0", first, last);
     return 0;
 }

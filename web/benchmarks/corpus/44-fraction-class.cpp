@@ -5,21 +5,36 @@
 long long gcd(long long a, long long b) {
     if (a < 0) a = -a;
     if (b < 0) b = -b;
-    while (b != 0) { long long t = a % b; a = b; b = t; }
+    while (b != 0) {
+        long long t = a % b;
+        a = b;
+        b = t;
+    }
     return a;
 }
 
 class Fraction {
     long long num, den;
     void normalise() {
-        if (den < 0) { num = -num; den = -den; }
+        if (den < 0) {
+            num = -num;
+            den = -den;
+        }
         long long g = gcd(num, den);
-        if (g > 1) { num /= g; den /= g; }
+        if (g > 1) {
+            num /= g;
+            den /= g;
+        }
     }
+
 public:
     Fraction(long long n = 0, long long d = 1) : num(n), den(d) { normalise(); }
-    Fraction operator+(const Fraction& o) const { return Fraction(num * o.den + o.num * den, den * o.den); }
-    Fraction operator-(const Fraction& o) const { return Fraction(num * o.den - o.num * den, den * o.den); }
+    Fraction operator+(const Fraction& o) const {
+        return Fraction(num * o.den + o.num * den, den * o.den);
+    }
+    Fraction operator-(const Fraction& o) const {
+        return Fraction(num * o.den - o.num * den, den * o.den);
+    }
     Fraction operator*(const Fraction& o) const { return Fraction(num * o.num, den * o.den); }
     Fraction operator/(const Fraction& o) const { return Fraction(num * o.den, den * o.num); }
     bool operator==(const Fraction& o) const { return num == o.num && den == o.den; }
@@ -39,7 +54,8 @@ int main() {
     std::cout << a << " / " << b << " = " << a / b << "\n";
     std::cout << "c is stored as " << c << "\n";
     std::cout << "c == -3/4 ? " << (c == Fraction(3, -4) ? "yes" : "no") << "\n";
-    std::cout << "a < b ? " << (a < b ? "yes" : "no") << ", b < a ? " << (b < a ? "yes" : "no") << "\n";
+    std::cout << "a < b ? " << (a < b ? "yes" : "no") << ", b < a ? " << (b < a ? "yes" : "no")
+              << "\n";
     Fraction harmonic;
     for (int k = 1; k <= 20; k++) {
         harmonic = harmonic + Fraction(1, k);

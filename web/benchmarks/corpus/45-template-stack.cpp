@@ -8,6 +8,7 @@
 template <typename T>
 class Stack {
     std::vector<T> items;
+
 public:
     void push(const T& value) { items.push_back(value); }
     T pop() {
@@ -46,7 +47,10 @@ int main() {
 
     Stack<double> halves;
     double x = 1.0;
-    for (int i = 0; i < 6; i++) { halves.push(x); x /= 2; }
+    for (int i = 0; i < 6; i++) {
+        halves.push(x);
+        x /= 2;
+    }
     double total = 0;
     while (!halves.empty()) total += halves.pop();
     std::cout << "sum of halves: " << total << "\n";
@@ -57,7 +61,8 @@ int main() {
         std::cout << "caught: " << e.what() << "\n";
     }
     std::cout << "max int: " << maxOf(std::vector<int>{3, 17, -4, 12}) << "\n";
-    std::cout << "max string: " << maxOf(std::vector<std::string>{"pear", "apple", "zucchini", "fig"}) << "\n";
+    std::cout << "max string: "
+              << maxOf(std::vector<std::string>{"pear", "apple", "zucchini", "fig"}) << "\n";
     std::cout << "max double: " << maxOf(std::vector<double>{2.5, -1.0, 9.75, 3.0}) << "\n";
     return 0;
 }

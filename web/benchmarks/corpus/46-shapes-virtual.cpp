@@ -18,6 +18,7 @@ public:
 
 class Circle : public Shape {
     double r;
+
 public:
     explicit Circle(double radius) : r(radius) {}
     double area() const override { return 3.14159265358979 * r * r; }
@@ -28,6 +29,7 @@ public:
 class Rectangle : public Shape {
 protected:
     double w, h;
+
 public:
     Rectangle(double width, double height) : w(width), h(height) {}
     double area() const override { return w * h; }
@@ -43,6 +45,7 @@ public:
 
 class Triangle : public Shape {
     double a, b, c;
+
 public:
     Triangle(double x, double y, double z) : a(x), b(y), c(z) {}
     double perimeter() const override { return a + b + c; }

@@ -10,6 +10,7 @@ class Account {
     std::string owner;
     long long cents = 0;
     int transactions = 0;
+
 public:
     Account() = default;
     Account(const std::string& name, long long start) : owner(name), cents(start) {}
@@ -47,13 +48,14 @@ int main() {
             ok = bank[who].deposit(amount);
         } else if (cmd == "withdraw" && in >> who >> amount && bank.count(who)) {
             ok = bank[who].withdraw(amount);
-        } else if (cmd == "transfer" && in >> who >> other >> amount && bank.count(who) && bank.count(other)) {
+        } else if (cmd == "transfer" && in >> who >> other >> amount && bank.count(who) &&
+                   bank.count(other)) {
             ok = bank[who].withdraw(amount);
             if (ok) bank[other].deposit(amount);
         } else if (cmd == "report") {
             for (const auto& entry : bank) {
-                std::cout << "  " << entry.first << ": " << entry.second.balance()
-                          << " (" << entry.second.count() << " transactions)\n";
+                std::cout << "  " << entry.first << ": " << entry.second.balance() << " ("
+                          << entry.second.count() << " transactions)\n";
             }
             continue;
         }

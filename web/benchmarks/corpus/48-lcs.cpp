@@ -40,8 +40,7 @@ int main() {
     int pairs = 0;
     while (std::cin >> a >> b) {
         std::string common = lcs(a, b);
-        std::cout << a << " / " << b << ": length " << common.size()
-                  << ", \"" << common << "\"\n";
+        std::cout << a << " / " << b << ": length " << common.size() << ", \"" << common << "\"\n";
         pairs++;
     }
     std::cout << pairs << " pairs compared\n";

@@ -13,9 +13,9 @@ struct Item {
 
 int main() {
     std::vector<Item> items = {
-        {"tent", 11, 50}, {"stove", 4, 20}, {"water", 9, 45}, {"map", 1, 10},
-        {"camera", 3, 25}, {"food", 8, 40}, {"book", 2, 5}, {"jacket", 6, 30},
-        {"torch", 2, 15}, {"rope", 5, 12}, {"laptop", 7, 35}, {"chair", 10, 18},
+        {"tent", 11, 50},  {"stove", 4, 20}, {"water", 9, 45},  {"map", 1, 10},
+        {"camera", 3, 25}, {"food", 8, 40},  {"book", 2, 5},    {"jacket", 6, 30},
+        {"torch", 2, 15},  {"rope", 5, 12},  {"laptop", 7, 35}, {"chair", 10, 18},
     };
     const int CAP = 50;
     const int n = static_cast<int>(items.size());
@@ -44,7 +44,8 @@ int main() {
     std::vector<int> flat(CAP + 1, 0);
     for (const Item& it : items) {
         for (int cap = CAP; cap >= it.weight; cap--) {
-            if (flat[cap - it.weight] + it.value > flat[cap]) flat[cap] = flat[cap - it.weight] + it.value;
+            if (flat[cap - it.weight] + it.value > flat[cap])
+                flat[cap] = flat[cap - it.weight] + it.value;
         }
     }
     int agree = 0;

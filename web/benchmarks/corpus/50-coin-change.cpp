@@ -28,7 +28,10 @@ std::vector<int> fewestCoins(const std::vector<int>& coins, int maxAmount) {
 int greedy(const std::vector<int>& coins, int amount) {
     int used = 0;
     for (int i = static_cast<int>(coins.size()) - 1; i >= 0; i--) {
-        while (amount >= coins[i]) { amount -= coins[i]; used++; }
+        while (amount >= coins[i]) {
+            amount -= coins[i];
+            used++;
+        }
     }
     return used;
 }
@@ -41,8 +44,8 @@ int main() {
     }
     std::vector<int> fewest = fewestCoins(uk, 500);
     for (int a : {3, 37, 99, 288, 499}) {
-        std::cout << "fewest coins for " << a << "p: " << fewest[a]
-                  << " (greedy " << greedy(uk, a) << ")\n";
+        std::cout << "fewest coins for " << a << "p: " << fewest[a] << " (greedy " << greedy(uk, a)
+                  << ")\n";
     }
     std::vector<int> odd = {1, 3, 4};
     std::vector<int> oddBest = fewestCoins(odd, 30);
@@ -50,7 +53,8 @@ int main() {
     for (int a = 1; a <= 30; a++) {
         int g = greedy(odd, a);
         if (g != oddBest[a]) {
-            std::cout << "coins {1,3,4}, amount " << a << ": best " << oddBest[a] << ", greedy " << g << "\n";
+            std::cout << "coins {1,3,4}, amount " << a << ": best " << oddBest[a] << ", greedy "
+                      << g << "\n";
             greedyWorse++;
         }
     }

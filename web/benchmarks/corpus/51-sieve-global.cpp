@@ -24,7 +24,8 @@ int main() {
             block++;
         }
         if (n % 200000 == 0) {
-            std::cout << "primes up to " << n << ": " << total << " (" << block << " in this block)\n";
+            std::cout << "primes up to " << n << ": " << total << " (" << block
+                      << " in this block)\n";
             block = 0;
         }
     }
@@ -33,7 +34,10 @@ int main() {
     std::cout << "largest five:";
     int shown = 0;
     for (int n = LIMIT; n > 1 && shown < 5; n--) {
-        if (!composite[n]) { std::cout << " " << n; shown++; }
+        if (!composite[n]) {
+            std::cout << " " << n;
+            shown++;
+        }
     }
     std::cout << "\n";
     return 0;

@@ -21,7 +21,8 @@ int main() {
     for (int i = 0; i < N; i++) prefix[i + 1] = prefix[i] + values[i];
     std::cout << "total of all values: " << prefix[N] << "\n";
 
-    int queries[][2] = {{0, 10}, {10, 20}, {500, 1500}, {123456, 124000}, {999990, 1000000}, {0, 1000000}};
+    int queries[][2] = {{0, 10},          {10, 20},          {500, 1500},
+                        {123456, 124000}, {999990, 1000000}, {0, 1000000}};
     for (auto& q : queries) {
         long long fast = rangeSum(q[0], q[1]);
         long long slow = 0;
@@ -30,15 +31,23 @@ int main() {
         } else {
             slow = fast;
         }
-        std::cout << "sum[" << q[0] << ", " << q[1] << ") = " << fast << (slow == fast ? "" : " MISMATCH") << "\n";
+        std::cout << "sum[" << q[0] << ", " << q[1] << ") = " << fast
+                  << (slow == fast ? "" : " MISMATCH") << "\n";
     }
 
     long long best = values[0], current = 0;
     int start = 0, bestStart = 0, bestEnd = 0;
     for (int i = 0; i < N; i++) {
-        if (current <= 0) { current = values[i]; start = i; }
-        else current += values[i];
-        if (current > best) { best = current; bestStart = start; bestEnd = i + 1; }
+        if (current <= 0) {
+            current = values[i];
+            start = i;
+        } else
+            current += values[i];
+        if (current > best) {
+            best = current;
+            bestStart = start;
+            bestEnd = i + 1;
+        }
     }
     std::cout << "max subarray sum " << best << " over [" << bestStart << ", " << bestEnd << ")\n";
     std::cout << "check with prefix sums: " << rangeSum(bestStart, bestEnd) << "\n";

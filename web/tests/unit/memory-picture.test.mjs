@@ -163,7 +163,10 @@ test('each pointer is an arrow from its cell to the cell it points at, or says w
         picture.blocks.map((b) => b.id),
         [0, 1, 2],
     );
-    assert.deepEqual(picture.folded.map((b) => b.id), [3]);
+    assert.deepEqual(
+        picture.folded.map((b) => b.id),
+        [3],
+    );
     // A block of one value has no index on its cells; a block of many has.
     assert.equal(picture.blocks[1].cellList[0].label, 'value');
     assert.equal(picture.blocks[0].cellList[2].label, '2');
