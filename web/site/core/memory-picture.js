@@ -21,7 +21,7 @@ function cellsOf(owner, id) {
 const single = (block) => block.count === 1 && !block.counted;
 
 // The model of `state`'s memory: { frames, globals, blocks, folded (the blocks not drawn), arrows,
-// problems, leaks }.
+// problems, leaks, full (the count of blocks past which the heap was no longer followed, or 0) }.
 // A cell is { id, label, text, address, size, pointer (an arrow's index, where one starts) }.
 export function memoryPicture(state) {
     const frames = state.frames.map((frame, f) => ({
@@ -57,7 +57,17 @@ export function memoryPicture(state) {
     for (const owner of owners) addArrows(arrows, owner, owner.cellList, owner.pointers ?? []);
     for (const block of blocks) addArrows(arrows, { block }, block.cellList, block.pointers ?? []);
     for (const arrow of arrows) arrow.to = targetCell(arrow.target, arrow.pointer, { owners, blocks });
-    return { frames, globals, blocks, folded, arrows, problems: heap.problems, leaks: state.leaks ?? null };
+    const leaks = state.leaks ?? null;
+    return {
+        frames,
+        globals,
+        blocks,
+        folded,
+        arrows,
+        problems: heap.problems,
+        leaks,
+        full: heap.full ? heap.limit : 0,
+    };
 }
 
 function pictured(variable, id, frame) {

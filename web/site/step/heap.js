@@ -10,8 +10,9 @@ export const MADE_BY = ['malloc', 'new', 'new[]', 'throw'];
 export const FREED_BY = ['free', 'delete', 'delete[]', 'catch'];
 const BY_THROW = 3;
 
-// Blocks recorded at most; past that the heap is no longer followed (and no release judged).
-export const HEAP_LIMIT = 1_000_000;
+// Blocks recorded at most (some 200 bytes each, with their entries by address); past that the
+// heap is no longer followed (and no release judged), and the picture says so.
+export const HEAP_LIMIT = 100_000;
 
 // The block of `order` (blocks by address) that `address` is in (its end included where `end` is
 // set), or null.

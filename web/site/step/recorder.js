@@ -543,7 +543,7 @@ class Variables {
         const problems = heap.problems
             .filter((p) => p.step === step)
             .map((p) => problemState(p, heap.blocks[p.block], place));
-        return { blocks, problems, full: heap.full };
+        return { blocks, problems, full: heap.full, limit: heap.limit };
     }
 }
 

@@ -74,6 +74,9 @@ export function showMemory(ui, state) {
     }
     ui.heap.replaceChildren(ui.heap.firstChild, ...blocks);
     const notes = [
+        ...(model.full
+            ? [el('li', { textContent: t('memory.full', { count: formatNumber(model.full) }) })]
+            : []),
         ...model.problems.map((p) => el('li', { className: 'memory-problem', textContent: problemWords(p) })),
         ...(model.leaks ?? []).map((leak) =>
             el('li', {

@@ -225,4 +225,8 @@ test('past the blocks drawn, those that no pointer reaches fold into a count', (
         [0, 1, 2],
     );
     assert.equal(picture.folded.length, s.heap.blocks.length - BLOCKS_DRAWN);
+    assert.equal(picture.full, 0);
+    // A heap past the recording's limit says the limit.
+    Object.assign(s.heap, { full: true, limit: 100000 });
+    assert.equal(memoryPicture(s).full, 100000);
 });
