@@ -6,6 +6,7 @@ import { setUpTabs } from '../views/tabs.js';
 import { createConsole } from '../views/console.js';
 import { prebuiltRun } from '../clients/run-sources.js';
 import { setUpEditing } from '../views/edit.js';
+import { setUpHelp } from '../views/help.js';
 import { languageOf, loadTexts, useTexts } from '../texts/texts.js';
 
 const view = document.querySelector('main.program');
@@ -41,6 +42,7 @@ try {
 }
 
 const session = createConsole({ view, screenReader: readerMode.checked, xterm });
+setUpHelp(view);
 
 readerMode.addEventListener('change', () => {
     session.setScreenReader(readerMode.checked);

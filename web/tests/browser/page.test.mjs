@@ -211,3 +211,39 @@ test('the Tab key alone reaches every program on the index, and the focus always
     assert.deepEqual(page.problems, []);
     await page.close();
 });
+
+test("the keys' help: from its button or the ? key, not from a ? typed in the console; in both languages", async () => {
+    for (const [lang, title] of [
+        ['en', 'Keys'],
+        ['hu', 'Billentyűk'],
+    ]) {
+        const context = await session.browser.newContext({
+            viewport: { width: 1600, height: 1000 },
+            locale: lang === 'hu' ? 'hu-HU' : 'en-US',
+        });
+        const page = await h.newPage(context);
+        await page.goto(`${session.server.url}/Gyok.html`);
+        assert.equal(await h.settle(page, 1), 'waiting');
+        // A ? typed into the program is the program's.
+        await page.locator('.xterm-helper-textarea').focus();
+        await page.keyboard.type('?');
+        assert.equal(await page.isVisible('#help-dialog'), false);
+        await page.keyboard.press('Backspace');
+        await page.click('#help');
+        assert.equal(await page.textContent('#help-dialog h2'), title);
+        assert.equal(await page.locator('#help-dialog section').count(), 3);
+        const keys = await page.$$eval('#help-dialog kbd', (nodes) => nodes.map((n) => n.textContent));
+        for (const key of ['Ctrl+Enter', 'Ctrl+/', 'Ctrl+F', 'Ctrl+D', 'Ctrl+C', 'Shift+↓, Shift+↑'])
+            assert.ok(keys.includes(key), key);
+        await h.shot(page, `help-${lang}`, { fullPage: false });
+        await page.keyboard.press('Escape');
+        assert.equal(await page.isVisible('#help-dialog'), false);
+        // The ? key, with the focus on the page.
+        await page.locator('h1').click();
+        await page.keyboard.press('?');
+        assert.equal(await page.isVisible('#help-dialog'), true);
+        await page.keyboard.press('Escape');
+        assert.deepEqual(page.problems, []);
+        await context.close();
+    }
+});
