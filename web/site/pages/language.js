@@ -4,7 +4,7 @@
 // other language. The visitor's own choice (the switch on every page, which this keeps in the
 // browser's storage) decides which one shows, else the browser's preferred languages: Hungarian
 // where it comes before English, English otherwise. A page in the other language gives way to
-// its twin, the query and the fragment (a shared edit, say) kept.
+// its twin, the query and the fragment (a shared edit, say) kept. It sets the colour scheme too.
 (function () {
     'use strict';
 
@@ -43,6 +43,40 @@
             localStorage.setItem(KEY, link.getAttribute('data-language'));
         } catch (error) {
             // storage refused: the choice holds for the page it leads to only
+        }
+    });
+
+    // The colour scheme chosen (the header's select, kept likewise): dark or light over the
+    // system's, set before the page is drawn so that it never flashes in the other one.
+    var THEME = 'demo-theme';
+    var root = document.documentElement;
+    function theme() {
+        try {
+            var value = localStorage.getItem(THEME);
+            if (value === 'dark' || value === 'light') return value;
+        } catch (error) {
+            // storage refused: the system's scheme holds
+        }
+        return '';
+    }
+    function useTheme(value) {
+        if (value) root.setAttribute('data-theme', value);
+        else root.removeAttribute('data-theme');
+    }
+    useTheme(theme());
+    document.addEventListener('DOMContentLoaded', function () {
+        var select = document.getElementById('theme');
+        if (select) select.value = theme();
+    });
+    document.addEventListener('change', function (event) {
+        if (!event.target || event.target.id !== 'theme') return;
+        var value = event.target.value;
+        useTheme(value);
+        try {
+            if (value) localStorage.setItem(THEME, value);
+            else localStorage.removeItem(THEME);
+        } catch (error) {
+            // storage refused: the choice holds for this page only
         }
     });
 

@@ -7,7 +7,8 @@ import { EditorState, Transaction } from '@codemirror/state';
 import { keymap } from '@codemirror/view';
 import { indentWithTab } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
-import { indentUnit } from '@codemirror/language';
+import { indentUnit, syntaxHighlighting } from '@codemirror/language';
+import { classHighlighter } from '@lezer/highlight';
 import { setDiagnostics, lintGutter } from '@codemirror/lint';
 
 // parent: where the editor goes; text: the file's text; changed(text): after every edit;
@@ -22,6 +23,8 @@ export function createEditor({ parent, text, changed, label, phrases = {} }) {
                 basicSetup,
                 keymap.of([indentWithTab]),
                 cpp(),
+                // The tokens by class (tok-keyword, ...), coloured by the page's scheme (site.css).
+                syntaxHighlighting(classHighlighter),
                 indentUnit.of('    '),
                 lintGutter(),
                 EditorState.phrases.of(phrases),

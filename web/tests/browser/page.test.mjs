@@ -202,10 +202,10 @@ test('the Tab key alone reaches every program on the index, and the focus always
     const page = await h.newPage(session.browser);
     await page.goto(`${session.server.url}/`);
     const stops = await tabWalk(page);
-    // The switch to the other language, then every program.
+    // The colour scheme's select, the switch to the other language, then every program.
     assert.deepEqual(
         stops.map((s) => s.name),
-        ['language', ...h.catalogue().map((p) => p.name)],
+        ['theme', 'language', ...h.catalogue().map((p) => p.name)],
     );
     for (const stop of stops) assert.ok(stop.outline, stop.name);
     assert.deepEqual(page.problems, []);
@@ -243,6 +243,74 @@ test("the keys' help: from its button or the ? key, not from a ? typed in the co
         await page.keyboard.press('?');
         assert.equal(await page.isVisible('#help-dialog'), true);
         await page.keyboard.press('Escape');
+        assert.deepEqual(page.problems, []);
+        await context.close();
+    }
+});
+
+// The contrast of each element's text with what is behind it, as WCAG reckons it.
+const contrasts = (page, selectors) =>
+    page.evaluate((list) => {
+        const rgb = (text) => text.match(/[\d.]+/g).map(Number);
+        const luminance = ([r, g, b]) => {
+            const [R, G, B] = [r, g, b].map((c) => {
+                const v = c / 255;
+                return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+            });
+            return 0.2126 * R + 0.7152 * G + 0.0722 * B;
+        };
+        const behind = (node) => {
+            for (let n = node; n; n = n.parentElement) {
+                const c = rgb(getComputedStyle(n).backgroundColor);
+                if (c.length < 4 || c[3] > 0) return c.slice(0, 3);
+            }
+            return [255, 255, 255];
+        };
+        return Object.fromEntries(
+            list.map((s) => {
+                const node = document.querySelector(s);
+                if (!node) return [s, null];
+                const [a, b] = [luminance(rgb(getComputedStyle(node).color)), luminance(behind(node))];
+                return [s, (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)];
+            }),
+        );
+    }, selectors);
+
+test('light and dark: the system chooses, the switch overrides and is kept, and every kind of text is readable', async () => {
+    const selectors = [
+        'header.site a',
+        'p.summary',
+        'p.folder',
+        '#step',
+        '.hljs-keyword',
+        '.hljs-comment',
+        '.hljs-string',
+        '.hljs-meta',
+        '.console .hint',
+    ];
+    for (const colorScheme of ['light', 'dark']) {
+        const context = await session.browser.newContext({
+            viewport: { width: 1600, height: 1000 },
+            colorScheme,
+        });
+        const page = await h.newPage(context);
+        await page.goto(`${session.server.url}/owning_array_demo.html`);
+        await h.settle(page, 1);
+        const background = () => page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+        const scheme = await background();
+        for (const [selector, ratio] of Object.entries(await contrasts(page, selectors))) {
+            assert.ok(ratio >= 4.5, `${colorScheme}: ${selector} ${ratio?.toFixed(2)}`);
+        }
+        // The other scheme by the switch, kept for the next page.
+        const other = colorScheme === 'light' ? 'dark' : 'light';
+        await page.selectOption('#theme', other);
+        assert.notEqual(await background(), scheme);
+        await page.goto(`${session.server.url}/index.html`);
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.theme), other);
+        assert.equal(await page.inputValue('#theme'), other);
+        await h.shot(page, `index-${other}-chosen`, { fullPage: false });
+        await page.selectOption('#theme', '');
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.theme ?? null), null);
         assert.deepEqual(page.problems, []);
         await context.close();
     }
