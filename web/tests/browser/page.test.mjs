@@ -296,7 +296,8 @@ test('light and dark: the system chooses, the switch overrides and is kept, and 
         const page = await h.newPage(context);
         await page.goto(`${session.server.url}/owning_array_demo.html`);
         await h.settle(page, 1);
-        const background = () => page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+        const background = () =>
+            page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
         const scheme = await background();
         for (const [selector, ratio] of Object.entries(await contrasts(page, selectors))) {
             assert.ok(ratio >= 4.5, `${colorScheme}: ${selector} ${ratio?.toFixed(2)}`);
