@@ -48,33 +48,41 @@
 
     // The colour scheme chosen (the header's select, kept likewise): dark or light over the
     // system's, set before the page is drawn so that it never flashes in the other one.
-    var THEME = 'demo-theme';
+    // The text size of the code and the console likewise (the root's data-size).
+    var CHOICES = {
+        theme: ['demo-theme', 'data-theme', ['dark', 'light']],
+        'text-size': ['demo-size', 'data-size', ['large', 'larger']],
+    };
     var root = document.documentElement;
-    function theme() {
+    function kept(id) {
         try {
-            var value = localStorage.getItem(THEME);
-            if (value === 'dark' || value === 'light') return value;
+            var value = localStorage.getItem(CHOICES[id][0]);
+            if (CHOICES[id][2].indexOf(value) >= 0) return value;
         } catch (error) {
-            // storage refused: the system's scheme holds
+            // storage refused: the system's scheme, the usual size
         }
         return '';
     }
-    function useTheme(value) {
-        if (value) root.setAttribute('data-theme', value);
-        else root.removeAttribute('data-theme');
+    function use(id, value) {
+        if (value) root.setAttribute(CHOICES[id][1], value);
+        else root.removeAttribute(CHOICES[id][1]);
     }
-    useTheme(theme());
+    use('theme', kept('theme'));
+    use('text-size', kept('text-size'));
     document.addEventListener('DOMContentLoaded', function () {
-        var select = document.getElementById('theme');
-        if (select) select.value = theme();
+        for (var id in CHOICES) {
+            var select = document.getElementById(id);
+            if (select) select.value = kept(id);
+        }
     });
     document.addEventListener('change', function (event) {
-        if (!event.target || event.target.id !== 'theme') return;
+        var id = event.target && event.target.id;
+        if (!CHOICES.hasOwnProperty(id)) return;
         var value = event.target.value;
-        useTheme(value);
+        use(id, value);
         try {
-            if (value) localStorage.setItem(THEME, value);
-            else localStorage.removeItem(THEME);
+            if (value) localStorage.setItem(CHOICES[id][0], value);
+            else localStorage.removeItem(CHOICES[id][0]);
         } catch (error) {
             // storage refused: the choice holds for this page only
         }

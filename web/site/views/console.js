@@ -9,7 +9,7 @@ import { describeEnd } from '../core/ends.js';
 import { COLUMNS, MIN_COLUMNS, ROWS } from '../core/console-size.js';
 import { RUN } from '../channels/run-channel.js';
 import { t } from '../texts/texts.js';
-import { FONT_FAMILY, FONT_SIZE, fittedColumns } from './console-fit.js';
+import { FONT_FAMILY, fittedColumns, fontSize } from './console-fit.js';
 
 const NOTE = '\x1b[2;3m'; // the console's own notes: dim italics
 // How long the terminal waits for the preview of the first run's output, at most (ms).
@@ -195,13 +195,20 @@ class Session {
             cursorBlink: true,
             screenReaderMode: this.screenReader,
             fontFamily: FONT_FAMILY,
-            fontSize: FONT_SIZE,
+            fontSize: fontSize(),
             theme: { background: '#1e1e1e', foreground: '#e8e8e8', red: '#ff6b6b', yellow: '#e5c07b' },
         });
         this.terminal = terminal;
         terminal.open(this.screen);
         this.fitScreen();
         addEventListener('resize', () => this.fitScreen());
+        // The page's text size, chosen in the header (pages/language.js sets it first): the
+        // terminal's font follows, and its columns.
+        document.addEventListener('change', (event) => {
+            if (event.target?.id !== 'text-size') return;
+            terminal.options.fontSize = fontSize();
+            this.fitScreen();
+        });
         // The box is shown again after it was hidden (the Steps panel's panes on a phone): the
         // columns follow the room it has now, and what the terminal took in meanwhile is drawn.
         new ResizeObserver(() => {

@@ -202,10 +202,11 @@ test('the Tab key alone reaches every program on the index, and the focus always
     const page = await h.newPage(session.browser);
     await page.goto(`${session.server.url}/`);
     const stops = await tabWalk(page);
-    // The colour scheme's select, the switch to the other language, then every program.
+    // The text size's and the colour scheme's selects, the switch to the other language, then
+    // every program.
     assert.deepEqual(
         stops.map((s) => s.name),
-        ['theme', 'language', ...h.catalogue().map((p) => p.name)],
+        ['text-size', 'theme', 'language', ...h.catalogue().map((p) => p.name)],
     );
     for (const stop of stops) assert.ok(stop.outline, stop.name);
     assert.deepEqual(page.problems, []);
@@ -315,4 +316,46 @@ test('light and dark: the system chooses, the switch overrides and is kept, and 
         assert.deepEqual(page.problems, []);
         await context.close();
     }
+});
+
+test("the text size: the code and the console larger, the console's columns fewer to fit, kept", async () => {
+    const context = await session.browser.newContext({ viewport: { width: 1600, height: 1000 } });
+    const page = await h.newPage(context);
+    await page.goto(`${session.server.url}/Gyok.html`);
+    assert.equal(await h.settle(page, 1), 'waiting');
+    const sizes = () =>
+        page.evaluate(() => ({
+            code: parseFloat(getComputedStyle(document.querySelector('pre code.hljs')).fontSize),
+            console: window.demoConsole.terminal.options.fontSize,
+            columns: window.demoConsole.terminal.cols,
+            fits:
+                document.querySelector('#screen').scrollWidth <=
+                document.querySelector('#screen').clientWidth,
+        }));
+    const usual = await sizes();
+    assert.equal(usual.console, 15);
+    await page.selectOption('#text-size', 'larger');
+    const larger = await sizes();
+    assert.ok(larger.code > usual.code * 1.5, JSON.stringify([usual, larger]));
+    assert.equal(larger.console, 24);
+    // The console keeps its width, with fewer columns.
+    assert.ok(larger.columns < usual.columns && larger.fits, JSON.stringify([usual, larger]));
+    await h.shot(page, 'text-size-larger', { fullPage: false });
+    // On a phone, as many columns as fit.
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForFunction(() => window.demoConsole.terminal.cols < 30);
+    const phone = await sizes();
+    assert.ok(phone.fits, JSON.stringify(phone));
+    assert.ok((await page.evaluate(() => document.documentElement.scrollWidth)) <= 390);
+    await h.shot(page, 'text-size-larger-phone', { fullPage: false });
+    await page.setViewportSize({ width: 1600, height: 1000 });
+    // Kept for the next page, and its console made at that size.
+    await page.goto(`${session.server.url}/cofactor_demo.html`);
+    await h.settle(page, 1);
+    assert.equal(await page.inputValue('#text-size'), 'larger');
+    assert.equal((await sizes()).console, 24);
+    await page.selectOption('#text-size', '');
+    assert.equal((await sizes()).console, 15);
+    assert.deepEqual(page.problems, []);
+    await context.close();
 });
