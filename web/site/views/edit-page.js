@@ -14,6 +14,8 @@ export function elements() {
         reset: $('#reset'),
         undoReset: $('#undo-reset'),
         share: $('#share'),
+        download: $('#download'),
+        downloadFile: $('#download-file'),
         compare: $('#compare'),
         note: $('#edit-note'),
         status: $('#edit-status'),

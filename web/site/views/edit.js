@@ -20,6 +20,7 @@ import { elements, say } from './edit-page.js';
 import { fetchProgram, fetchSiteJson, shippedProgram } from './edit-program.js';
 import { buildSettings, compilerSettings, keptSettings, ownSettings, showSettings } from './edit-settings.js';
 import { createStepper } from './stepper.js';
+import { downloadEdit, downloadFile } from './edit-download.js';
 import { runToEnd } from '../clients/compare-runs.js';
 import { BUILT, CACHE_PREFIX, FAILED } from '../channels/compiler-messages.js';
 import { editStore, changedFiles } from '../core/edit-store.js';
@@ -219,6 +220,8 @@ function wire(ed) {
     ui.cancel.addEventListener('click', () => cancel(ed));
     ui.reset.addEventListener('click', () => reset(ed));
     ui.undoReset.addEventListener('click', () => undoReset(ed));
+    ui.download.addEventListener('click', () => downloadEdit(ed));
+    ui.downloadFile.addEventListener('click', () => downloadFile(ed));
     ui.share.addEventListener('click', () =>
         share(ed).catch((e) => say(ed, t('edit.share.failed', { reason: e.message }))),
     );

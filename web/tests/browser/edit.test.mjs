@@ -3,6 +3,10 @@
 // messages are marked where they belong and a failed build runs nothing; every way an edited
 // program can end is reported; edits are kept, reset, shared and compared.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { test } from 'node:test';
 import * as h from './harness.mjs';
 import {
@@ -632,4 +636,43 @@ test("the compiler's messages explained in Hungarian, under Clang's own, and in 
     await h.shot(page, 'hu-edit-explained');
     assert.deepEqual(page.problems, []);
     await context.close();
+});
+
+test('Download: the edit as its folder in a zip, built natively by its CMakeLists.txt; the open file alone', async () => {
+    const page = await view('Gyok');
+    await edit(page);
+    const source = await text(page, 'Gyok.cpp');
+    const edited = source.replace('"Gyokvonas"', '"Gyokvonas (letoltve)"');
+    await replace(page, 'Gyok.cpp', edited);
+    await page.selectOption('#standard', '20');
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'download-'));
+    const [archive] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+    assert.equal(archive.suggestedFilename(), 'Gyok.zip');
+    const zip = path.join(dir, 'Gyok.zip');
+    await archive.saveAs(zip);
+    const run = (command, args, options = {}) => {
+        const r = spawnSync(command, args, { cwd: dir, encoding: 'utf8', ...options });
+        assert.equal(r.status, 0, `${command} ${args.join(' ')}\n${r.stdout}\n${r.stderr}`);
+        return r;
+    };
+    run('cmake', ['-E', 'tar', 'xf', zip]);
+    assert.equal(fs.readFileSync(path.join(dir, 'Gyok', 'Gyok.cpp'), 'utf8'), edited);
+    assert.match(
+        fs.readFileSync(path.join(dir, 'Gyok', 'CMakeLists.txt'), 'utf8'),
+        /CMAKE_CXX_STANDARD 20\b/,
+    );
+    run('cmake', ['-S', 'Gyok', '-B', 'build', '-G', 'Ninja']);
+    run('cmake', ['--build', 'build']);
+    const ran = run(path.join(dir, 'build', 'Gyok'), [], { input: '16\n\n' });
+    assert.match(ran.stdout, /Gyokvonas \(letoltve\)[^]*A gyoke : 4/);
+    // The open file on its own.
+    const [file] = await Promise.all([page.waitForEvent('download'), page.click('#download-file')]);
+    assert.equal(file.suggestedFilename(), 'Gyok.cpp');
+    await file.saveAs(path.join(dir, 'alone.cpp'));
+    assert.equal(fs.readFileSync(path.join(dir, 'alone.cpp'), 'utf8'), edited);
+    assert.match(await page.textContent('#edit-status'), /Gyok\.cpp/);
+    await replace(page, 'Gyok.cpp', source);
+    await page.selectOption('#standard', '17');
+    fs.rmSync(dir, { recursive: true, force: true });
+    assert.deepEqual(page.problems, []);
 });
