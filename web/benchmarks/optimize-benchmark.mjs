@@ -11,8 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { build } from '../site/toolchain/toolchain.mjs';
-import { loadToolchain } from '../tests/inpage/toolchain.mjs';
+import { buildSnippet, loadToolchain } from '../tests/inpage/toolchain.mjs';
 
 const PROGRAMS = {
     'a 600 x 600 matrix product': `#include <iostream>
@@ -69,14 +68,7 @@ for (const [what, source] of Object.entries(PROGRAMS)) {
     const times = {};
     const outputs = new Set();
     for (const optimize of [false, true]) {
-        const result = await build({
-            ...toolchain,
-            files: { 'main.cpp': source },
-            sources: ['main.cpp'],
-            standard: 17,
-            warnings: [],
-            optimize,
-        });
+        const result = await buildSnippet(toolchain, source, [], { optimize });
         if (!result.ok) throw new Error(result.log);
         const wasm = path.join(dir, 'program.wasm');
         fs.writeFileSync(wasm, result.wasm);

@@ -66,7 +66,16 @@
     function use(id, value) {
         if (value) root.setAttribute(CHOICES[id][1], value);
         else root.removeAttribute(CHOICES[id][1]);
+        if (id === 'theme') scheme();
     }
+    // The scheme in use (data-scheme, which the style sheet reads): the one chosen, else the
+    // system's, followed as it changes.
+    var system = window.matchMedia ? window.matchMedia('(prefers-color-scheme: dark)') : null;
+    function scheme() {
+        var chosen = root.getAttribute('data-theme');
+        root.setAttribute('data-scheme', chosen || (system && system.matches ? 'dark' : 'light'));
+    }
+    if (system && system.addEventListener) system.addEventListener('change', scheme);
     use('theme', kept('theme'));
     use('text-size', kept('text-size'));
     document.addEventListener('DOMContentLoaded', function () {

@@ -5,7 +5,7 @@
 import fs from 'node:fs';
 import { createWasi } from '../../site/runtime/wasi.mjs';
 import { steppedRun } from '../../site/step/stepped-run.js';
-import { build } from '../../site/toolchain/toolchain.mjs';
+import { buildSnippet } from './toolchain.mjs';
 
 const CORPUS = new URL('../../benchmarks/corpus/', import.meta.url);
 
@@ -29,14 +29,7 @@ export function corpusPrograms() {
 // The program built by `toolchain` (loadToolchain's), as Build makes it or, with `debug`, to
 // step through: its bytes, or an Error with the build's log.
 export async function buildProgram(toolchain, source, debug) {
-    const built = await build({
-        ...toolchain,
-        files: { 'main.cpp': source },
-        sources: ['main.cpp'],
-        standard: 17,
-        warnings: [],
-        debug,
-    });
+    const built = await buildSnippet(toolchain, source, [], { debug });
     if (!built.ok) throw new Error(built.log);
     return built.wasm;
 }

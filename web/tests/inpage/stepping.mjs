@@ -8,8 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { createWasi } from '../../site/runtime/wasi.mjs';
 import { steppedRun } from '../../site/step/stepped-run.js';
-import { build } from '../../site/toolchain/toolchain.mjs';
-import { loadToolchain } from './toolchain.mjs';
+import { buildSnippet, loadToolchain } from './toolchain.mjs';
 
 // Runs a program with `input`, recording: { recorder, program, output, end }; the program is
 // one of the collection's by name, or else the bytes of a build to step through.
@@ -50,14 +49,7 @@ export function states(recorder) {
 
 // Builds a learner's one-file program to be stepped through, as C++17 unless told.
 export async function buildToStep(source, standard = 17) {
-    const built = await build({
-        ...(await loadToolchain()),
-        files: { 'main.cpp': source },
-        sources: ['main.cpp'],
-        standard,
-        warnings: [],
-        debug: true,
-    });
+    const built = await buildSnippet(await loadToolchain(), source, [], { debug: true, standard });
     assert.ok(built.ok, built.log);
     return built.wasm;
 }

@@ -15,7 +15,16 @@ export async function loadToolchain() {
     return { clang: keepingDriverCommands(compiler), runtime: loadRuntime(process.env.DEMO_RUNTIME) };
 }
 
-// Builds one source, main.cpp, as C++17 with `warnings`, by `toolchain` (from loadToolchain):
-// the build's result.
-export const buildSnippet = ({ clang, runtime }, source, warnings = []) =>
-    build({ clang, runtime, files: { 'main.cpp': source }, sources: ['main.cpp'], standard: 17, warnings });
+// Builds one source, main.cpp, as C++17 with `warnings`, by `toolchain` (from loadToolchain),
+// with build()'s other `options` where given (debug, optimize, another standard): the build's
+// result.
+export const buildSnippet = ({ clang, runtime }, source, warnings = [], options = {}) =>
+    build({
+        clang,
+        runtime,
+        files: { 'main.cpp': source },
+        sources: ['main.cpp'],
+        standard: 17,
+        warnings,
+        ...options,
+    });
