@@ -1,0 +1,79 @@
+// A check's verdict: a run's output, error output and exit code against what the check expects,
+// byte for byte, or, where the task names a tolerance, with numbers allowed that far apart; the
+// first difference found, and the texts with their invisible characters shown. The page and the
+// terminal's check give the same verdicts from the same code.
+
+// How a run ended, as both runners say it: { how: 'exit', code } (0 to 255), { how: 'crash',
+// reason }, { how: 'timeout', seconds } or { how: 'flood', bytes } (output without end, stopped).
+export const ENDS = ['exit', 'crash', 'timeout', 'flood'];
+
+const NUMBER = /[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/y;
+
+// Where `actual` first differs from `expected`: null where they agree; else { at (index into
+// both), line, column (from 1, of `expected`) }. With a tolerance, a number in both at the same
+// place may differ by at most that much (absolutely, or relatively for large numbers).
+export function firstDifference(expected, actual, tolerance = 0) {
+    let i = 0;
+    let j = 0;
+    while (i < expected.length || j < actual.length) {
+        if (tolerance > 0) {
+            const a = numberAt(expected, i);
+            const b = numberAt(actual, j);
+            if (a && b) {
+                const scale = Math.max(1, Math.abs(a.value), Math.abs(b.value));
+                if (Math.abs(a.value - b.value) > tolerance * scale) return where(expected, i);
+                i += a.length;
+                j += b.length;
+                continue;
+            }
+        }
+        if (expected[i] !== actual[j]) return where(expected, i);
+        i += 1;
+        j += 1;
+    }
+    return null;
+}
+
+// A number that starts at `at` (and not in the middle of a word or another number).
+function numberAt(text, at) {
+    if (at > 0 && /[\w.]/.test(text[at - 1])) return null;
+    NUMBER.lastIndex = at;
+    const match = NUMBER.exec(text);
+    return match ? { value: Number(match[0]), length: match[0].length } : null;
+}
+
+function where(text, at) {
+    const before = text.slice(0, at);
+    const line = before.split('\n').length;
+    return { at, line, column: at - (before.lastIndexOf('\n') + 1) + 1 };
+}
+
+// The verdict of one check on one run ({ stdout, stderr, end }, see ENDS): { passed, problems },
+// each problem { what: 'stdout' | 'stderr' | 'exit' | 'end', difference? }.
+export function verdict(check, run, tolerance = 0) {
+    const problems = [];
+    if (run.end.how !== 'exit') problems.push({ what: 'end' });
+    else if (run.end.code !== check.exit) problems.push({ what: 'exit' });
+    for (const what of ['stdout', 'stderr']) {
+        const difference = firstDifference(check[what], run[what], tolerance);
+        if (difference) problems.push({ what, difference });
+    }
+    return { passed: problems.length === 0, problems };
+}
+
+// `text` with what cannot be seen made visible, line by line: a tab as ⇥, a carriage return as
+// ␍, any other control character as its picture (␇ for a bell), a blank at the end of a line as
+// ·, each line end as ↵ (so that a missing last one shows).
+export function visible(text) {
+    const shown = text.replace(/[\0-\x09\x0b-\x1f\x7f]/g, (c) =>
+        c === '\t' ? '⇥' : c === '\x7f' ? '␡' : String.fromCharCode(0x2400 + c.charCodeAt(0)),
+    );
+    const lines = shown.split('\n');
+    if (lines.length > 1 && lines.at(-1) === '') lines.pop(); // the last line end is its ↵
+    return lines
+        .map((line) => line.replace(/ +$/, (blanks) => '·'.repeat(blanks.length)))
+        .join('↵\n') + (text.endsWith('\n') ? '↵' : '');
+}
+
+// Of `text`, the line that holds index `at` (by line number from 1), for showing a difference.
+export const lineOf = (text, line) => text.split('\n')[line - 1] ?? '';

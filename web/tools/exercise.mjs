@@ -1,0 +1,161 @@
+// The tasks at a terminal (./demo tasks, ./demo task, ./demo check):
+//   node exercise.mjs list [PROGRAM]        the tasks, with their ids
+//   node exercise.mjs start ID FOLDER       the task's starting files in a new folder of one's own
+//   node exercise.mjs check FOLDER          builds the folder natively and runs the task's checks
+// The check's verdicts and differences are those of the page (site/core/checks.js). Words in
+// Hungarian where the terminal's LANG says so, else in English.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
+import { readCollection } from './collection.mjs';
+import { readTasks } from './tasks.mjs';
+import { solutionFiles } from '../site/core/task.js';
+import { runChecks } from './check-run.mjs';
+import { visible } from '../site/core/checks.js';
+import { problemWords } from '../site/core/check-words.js';
+import { t, useTexts } from '../site/texts/texts.js';
+
+const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const MARK = '.task.json'; // in a learner's folder: which task it is
+
+const lang = /^hu/i.test(process.env.LANG ?? '') ? 'hu' : 'en';
+useTexts(JSON.parse(fs.readFileSync(path.join(sourceDir, 'web/site/texts', `${lang}.json`), 'utf8')), lang);
+
+function fail(text) {
+    console.error(`demo: ${text}`);
+    process.exit(2);
+}
+
+function load() {
+    const programs = readCollection(sourceDir);
+    return { programs, tasks: readTasks(sourceDir, programs) };
+}
+
+function list(program) {
+    const { tasks } = load();
+    for (const task of tasks.filter((x) => !program || x.program === program))
+        console.log(`  ${task.id.padEnd(36)} ${task.title[lang]}`);
+}
+
+// A folder for the learner: new (or empty), and outside the collection's own folders.
+function newFolder(folder, programs) {
+    const dir = path.resolve(folder);
+    const inside = Object.values(programs).some((p) => {
+        const own = path.join(sourceDir, p.folder);
+        return dir === own || dir.startsWith(own + path.sep) || own.startsWith(dir + path.sep);
+    });
+    if (inside || dir === sourceDir || dir.startsWith(path.join(sourceDir, 'exercises')))
+        fail(t('cli.task.insideCollection', { folder: dir }));
+    if (fs.existsSync(dir) && fs.readdirSync(dir).length > 0) fail(t('cli.task.notEmpty', { folder: dir }));
+    return dir;
+}
+
+function start(id, folder) {
+    const { programs, tasks } = load();
+    const task = tasks.find((x) => x.id === id);
+    if (!task) fail(t('cli.task.none', { id }));
+    const dir = newFolder(folder, programs);
+    fs.mkdirSync(dir, { recursive: true });
+    for (const [name, text] of Object.entries(task.files)) fs.writeFileSync(path.join(dir, name), text);
+    fs.writeFileSync(path.join(dir, MARK), JSON.stringify({ id }) + '\n');
+    console.log(`${task.title[lang]}\n\n${task.text[lang]}\n`);
+    console.log(t('cli.task.started', { folder: dir, check: `./demo check ${folder}` }));
+}
+
+// Builds the sources of `dir` natively: the program's path, or null once the compiler has said why not.
+function buildNatively(dir, standard, extra = []) {
+    const sources = fs.readdirSync(dir).filter((f) => f.endsWith('.cpp')).sort();
+    const out = path.join(dir, '.build');
+    fs.mkdirSync(out, { recursive: true });
+    const binary = path.join(out, 'program');
+    const flags = [`-std=c++${standard}`, '-Wall', '-Wextra', '-Wpedantic', '-Wshadow', '-g', '-O0', ...extra];
+    try {
+        execFileSync(process.env.CXX || 'c++', [...flags, '-o', binary, ...sources.map((s) => path.join(dir, s))], {
+            stdio: ['ignore', 'inherit', 'inherit'],
+        });
+        return binary;
+    } catch {
+        return null;
+    }
+}
+
+function indent(text) {
+    return visible(text)
+        .split('\n')
+        .map((line) => `      ${line}`)
+        .join('\n');
+}
+
+function report(results) {
+    for (const { check, run, verdict } of results) {
+        console.log(`${verdict.passed ? '  ✓' : '  ✗'} ${check.name[lang]}`);
+        if (verdict.passed) continue;
+        console.log(`    ${t('check.input')}:\n${indent(check.input)}`);
+        for (const problem of verdict.problems) {
+            console.log(`    ${problemWords(problem, check, run)}`);
+            if (problem.what === 'stdout' || problem.what === 'stderr') {
+                console.log(`    ${t('check.expected')}:\n${indent(check[problem.what])}`);
+                console.log(`    ${t('check.actual')}:\n${indent(run[problem.what])}`);
+            }
+        }
+    }
+    const passed = results.filter((r) => r.verdict.passed).length;
+    console.log(t('cli.check.summary', { passed, total: results.length }));
+    return passed === results.length;
+}
+
+async function check(folder) {
+    const dir = path.resolve(folder);
+    let mark;
+    try {
+        mark = JSON.parse(fs.readFileSync(path.join(dir, MARK), 'utf8'));
+    } catch {
+        fail(t('cli.check.noTask', { folder: dir }));
+    }
+    const { programs, tasks } = load();
+    const task = tasks.find((x) => x.id === mark.id);
+    if (!task) fail(t('cli.task.none', { id: mark.id }));
+    const binary = buildNatively(dir, programs[task.program]?.standard ?? 17);
+    if (!binary) {
+        console.log(t('check.buildFailed'));
+        process.exit(1);
+    }
+    process.exit(report(await runChecks(task, [binary])) ? 0 : 1);
+}
+
+// For whoever writes a task: its model solution must pass every check and its starting files
+// fail at least one, built natively without a warning.
+async function verify(ids) {
+    const { programs, tasks } = load();
+    let good = true;
+    for (const task of tasks.filter((x) => ids.length === 0 || ids.includes(x.id))) {
+        const standard = programs[task.program]?.standard ?? 17;
+        const outcome = {};
+        for (const [which, files] of [['start', task.files], ['solution', solutionFiles(task)]]) {
+            if (!files) {
+                outcome[which] = 'none';
+                continue;
+            }
+            const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'task-'));
+            for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), text);
+            const binary = buildNatively(dir, standard, ['-Werror']);
+            const results = binary ? await runChecks(task, [binary]) : [];
+            outcome[which] = binary ? results.filter((r) => r.verdict.passed).length : 'build failed';
+            if (binary && which === 'solution' && outcome[which] !== task.checks.length) report(results);
+            fs.rmSync(dir, { recursive: true, force: true });
+        }
+        const ok = outcome.solution === task.checks.length && typeof outcome.start === 'number' && outcome.start < task.checks.length;
+        good &&= ok;
+        console.log(`${ok ? 'ok  ' : 'BAD '} ${task.id}: start passes ${outcome.start}, solution ${outcome.solution}, of ${task.checks.length}`);
+    }
+    process.exit(good ? 0 : 1);
+}
+
+const [command, ...args] = process.argv.slice(2);
+if (command === 'list') list(args[0]);
+else if (command === 'start' && args.length === 2) start(args[0], args[1]);
+else if (command === 'check' && args.length === 1) await check(args[0]);
+else if (command === 'verify') await verify(args);
+else fail('usage: exercise.mjs list [PROGRAM] | start ID FOLDER | check FOLDER');
