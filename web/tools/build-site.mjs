@@ -25,6 +25,7 @@ import { isSource, programFiles } from './programs.mjs';
 import { addCompiler, isCompilerFile } from './site-compiler.mjs';
 import { LANGUAGES, writePages } from './site-pages.mjs';
 import { pagePolicy, writeServiceWorker } from './site-worker.mjs';
+import { readTasks } from './tasks.mjs';
 
 export { isCompilerFile } from './site-compiler.mjs';
 
@@ -87,6 +88,31 @@ function writeProgramSettings(programs, sourceDir, assets) {
         const out = path.join(assets, 'programs', `${program.name}.json`);
         fs.mkdirSync(path.dirname(out), { recursive: true });
         fs.writeFileSync(out, JSON.stringify(entry) + '\n');
+    }
+}
+
+// The collection's tasks (tasks.mjs) by program: for each, what its view and the page's check
+// need, its files only those that differ from the program's own. A task that does not hold
+// fails the build, named with its file and field.
+function collectTasks(programs, sourceDir) {
+    const byName = Object.fromEntries(
+        [...programs.values()].map((p) => [p.name, { files: Object.fromEntries(p.files.map((f) => [f.name, f.text])) }]),
+    );
+    const tasks = new Map();
+    for (const { id, program, files, ...task } of readTasks(sourceDir, byName)) {
+        const own = byName[program].files;
+        const changed = Object.fromEntries(Object.entries(files).filter(([name, text]) => own[name] !== text));
+        if (!tasks.has(program)) tasks.set(program, []);
+        tasks.get(program).push({ slug: id.split('/')[1], ...task, files: changed });
+    }
+    return tasks;
+}
+
+function writeTasks(tasks, assets) {
+    for (const [program, list] of tasks) {
+        const out = path.join(assets, 'tasks', `${program}.json`);
+        fs.mkdirSync(path.dirname(out), { recursive: true });
+        fs.writeFileSync(out, JSON.stringify({ program, tasks: list }) + '\n');
     }
 }
 
@@ -180,6 +206,7 @@ export async function buildSite(settings, siteDir) {
     const programs = readPrograms(manifest);
     const groups = readCatalogue(fs.readFileSync(path.join(settings.source, 'README.md'), 'utf8'));
     const texts = readTexts();
+    const tasks = collectTasks(programs, settings.source);
     const assets = path.join(siteDir, 'assets');
 
     fs.rmSync(siteDir, { recursive: true, force: true });
@@ -196,10 +223,11 @@ export async function buildSite(settings, siteDir) {
         );
     }
     const heads = await headScripts(settings.modules);
-    writePages(siteDir, { webDir: WEB, groups, programs, texts, hljs, heads });
+    writePages(siteDir, { webDir: WEB, groups, programs, tasks, texts, hljs, heads });
     await addCode(settings.modules, assets);
     await addCompiler(settings, assets);
     writeProgramSettings(programs, settings.source, assets);
+    writeTasks(tasks, assets);
     // Last: the service worker stands at the top, so that its scope is the whole site.
     writeServiceWorker(
         path.join(WEB, 'site', SERVICE_WORKER),

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { readCollection } from './collection.mjs';
-import { readTasks } from './tasks.mjs';
+import { readTaskFolder, readTasks } from './tasks.mjs';
 import { solutionFiles } from '../site/core/task.js';
 import { runChecks } from './check-run.mjs';
 import { visible } from '../site/core/checks.js';
@@ -28,9 +28,14 @@ function fail(text) {
     process.exit(2);
 }
 
-function load() {
+// The collection, and its tasks: those of `ids` only where given.
+function load(ids = []) {
     const programs = readCollection(sourceDir);
-    return { programs, tasks: readTasks(sourceDir, programs) };
+    const tasks =
+        ids.length === 0
+            ? readTasks(sourceDir, programs)
+            : ids.map((id) => readTaskFolder(path.join(sourceDir, 'exercises', id), programs, id));
+    return { programs, tasks };
 }
 
 function list(program) {
@@ -53,9 +58,10 @@ function newFolder(folder, programs) {
 }
 
 function start(id, folder) {
-    const { programs, tasks } = load();
-    const task = tasks.find((x) => x.id === id);
-    if (!task) fail(t('cli.task.none', { id }));
+    if (!/^[\w-]+\/[\w-]+$/.test(id) || !fs.existsSync(path.join(sourceDir, 'exercises', id, 'task.json')))
+        fail(t('cli.task.none', { id }));
+    const { programs, tasks } = load([id]);
+    const task = tasks[0];
     const dir = newFolder(folder, programs);
     fs.mkdirSync(dir, { recursive: true });
     for (const [name, text] of Object.entries(task.files)) fs.writeFileSync(path.join(dir, name), text);
@@ -114,9 +120,10 @@ async function check(folder) {
     } catch {
         fail(t('cli.check.noTask', { folder: dir }));
     }
-    const { programs, tasks } = load();
-    const task = tasks.find((x) => x.id === mark.id);
-    if (!task) fail(t('cli.task.none', { id: mark.id }));
+    if (!/^[\w-]+\/[\w-]+$/.test(mark?.id ?? '') || !fs.existsSync(path.join(sourceDir, 'exercises', mark.id, 'task.json')))
+        fail(t('cli.task.none', { id: String(mark?.id) }));
+    const { programs, tasks } = load([mark.id]);
+    const task = tasks[0];
     const binary = buildNatively(dir, programs[task.program]?.standard ?? 17);
     if (!binary) {
         console.log(t('check.buildFailed'));
@@ -128,9 +135,9 @@ async function check(folder) {
 // For whoever writes a task: its model solution must pass every check and its starting files
 // fail at least one, built natively without a warning.
 async function verify(ids) {
-    const { programs, tasks } = load();
+    const { programs, tasks } = load(ids);
     let good = true;
-    for (const task of tasks.filter((x) => ids.length === 0 || ids.includes(x.id))) {
+    for (const task of tasks) {
         const standard = programs[task.program]?.standard ?? 17;
         const outcome = {};
         for (const [which, files] of [['start', task.files], ['solution', solutionFiles(task)]]) {

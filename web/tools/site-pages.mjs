@@ -59,12 +59,17 @@ function page(templates, at, file, { title, body, first = '', scripts = '' }) {
     return fillPart(templates.page, 'page', values, at.texts) + '\n';
 }
 
-function indexPage(templates, at, groups) {
+function indexPage(templates, at, groups, tasks) {
     const t = templates.index;
     const sections = groups.map((group) => {
-        const items = group.programs.map((p) =>
-            fillPart(t, 'item', { name: p.name, summary: inline(at.texts[`catalogue.program.${p.name}`]) }),
-        );
+        const items = group.programs.map((p) => {
+            const count = tasks.get(p.name)?.length ?? 0;
+            return fillPart(t, 'item', {
+                name: p.name,
+                summary: inline(at.texts[`catalogue.program.${p.name}`]),
+                tasks: count === 0 ? '' : fillPart(t, 'tasks', { name: p.name, count }, at.texts),
+            });
+        });
         return fillPart(t, 'section', {
             title: escapeHtml(at.texts[`catalogue.group.${group.folder}`]),
             folder: group.folder,
@@ -79,10 +84,32 @@ function indexPage(templates, at, groups) {
         sections: sections.join('\n'),
     };
     const body = fillPart(t, 'body', values, at.texts);
-    return page(templates, at, 'index.html', { title: at.texts['page.siteTitle'], body });
+    return page(templates, at, 'index.html', {
+        title: at.texts['page.siteTitle'],
+        body,
+        scripts: fillPart(t, 'scripts', { root: at.root }) + '\n',
+    });
 }
 
-function programPage(templates, at, program, files, hljs) {
+// The program's tasks, listed in its view, each opened by its link.
+function taskList(t, at, tasks) {
+    if (tasks.length === 0) return '';
+    const items = tasks.map((task) =>
+        fillPart(
+            t,
+            'taskitem',
+            {
+            slug: task.slug,
+            title: escapeHtml(task.title[at.lang]),
+            kind: escapeHtml(at.texts[`task.kind.${task.kind}`]),
+            },
+            at.texts,
+        ),
+    );
+    return fillPart(t, 'tasks', { count: tasks.length, items: items.join('\n') }, at.texts);
+}
+
+function programPage(templates, at, program, files, hljs, tasks) {
     const t = templates.program;
     const tabs = files.map((f, i) =>
         fillPart(t, 'tab', { i, selected: i === 0, tabindex: i === 0 ? 0 : -1, file: escapeHtml(f.name) }),
@@ -103,6 +130,7 @@ function programPage(templates, at, program, files, hljs) {
             name: program.name,
             summary: inline(at.texts[`catalogue.program.${program.name}`]),
             folder: program.folder,
+            tasks: taskList(t, at, tasks),
             tabs: tabs.join(''),
             panels: panels.join('\n'),
         },
@@ -127,7 +155,7 @@ function programPage(templates, at, program, files, hljs) {
 // Writes every page of every language into siteDir. programs: name -> { files }; heads: the
 // scripts that stand in the pages' heads, { language, start } (language.js on every page, start.js
 // on a program's view), and the pages' policy, which names them.
-export function writePages(siteDir, { webDir, groups, programs, texts, hljs, heads }) {
+export function writePages(siteDir, { webDir, groups, programs, tasks, texts, hljs, heads }) {
     const templates = readTemplates(webDir);
     for (const [name, script] of Object.entries({ language: heads.language, start: heads.start })) {
         // A page's parser would end the script at the first "</script".
@@ -137,12 +165,12 @@ export function writePages(siteDir, { webDir, groups, programs, texts, hljs, hea
         const at = language(where, texts, heads);
         const dir = path.join(siteDir, where.folder);
         fs.mkdirSync(dir, { recursive: true });
-        fs.writeFileSync(path.join(dir, 'index.html'), indexPage(templates, at, groups));
+        fs.writeFileSync(path.join(dir, 'index.html'), indexPage(templates, at, groups, tasks));
         for (const program of groups.flatMap((g) => g.programs)) {
             const { files } = programs.get(program.name);
             fs.writeFileSync(
                 path.join(dir, `${program.name}.html`),
-                programPage(templates, at, program, files, hljs),
+                programPage(templates, at, program, files, hljs, tasks.get(program.name) ?? []),
             );
         }
     }

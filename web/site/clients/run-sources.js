@@ -41,10 +41,12 @@ export function builtRun({ name, wasm, clock, seed, label = null }) {
 // A module that the page's compiler built to be stepped through, run with its steps recorded
 // (see run-wasi-worker.js): `files` are the program's own files. The worker outlives the run,
 // so that the stepper can read the recording: onStart(worker) hands each run's worker to it,
-// and onEnd(worker, how) tells it that the console is done with it.
-export function steppedRun({ name, wasm, files, onStart, onEnd, label = null }) {
+// and onEnd(worker, how) tells it that the console is done with it. `input`, where given, is
+// typed into the console as the run starts, and then the end of input.
+export function steppedRun({ name, wasm, files, onStart, onEnd, label = null, input }) {
     return {
         label,
+        input,
         start() {
             const worker = new Worker(new URL('../workers/run-wasi-worker.js', import.meta.url), {
                 type: 'module',

@@ -9,6 +9,7 @@ export function endWords(end, readsAtEnd = 0) {
             ? t('check.end.timeoutReading', { seconds: end.seconds, count: readsAtEnd })
             : t('check.end.timeout', { seconds: end.seconds });
     if (end.how === 'flood') return t('check.end.flood', { size: Math.round(end.bytes / 1024) });
+    if (end.how === 'stopped') return t('check.end.stopped');
     if (end.how === 'crash') return t('check.end.crash', { reason: end.reason });
     return t('check.end.exit', { code: end.code });
 }

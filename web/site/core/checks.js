@@ -61,19 +61,33 @@ export function verdict(check, run, tolerance = 0) {
     return { passed: problems.length === 0, problems };
 }
 
-// `text` with what cannot be seen made visible, line by line: a tab as ⇥, a carriage return as
-// ␍, any other control character as its picture (␇ for a bell), a blank at the end of a line as
-// ·, each line end as ↵ (so that a missing last one shows).
-export function visible(text) {
-    const shown = text.replace(/[\0-\x09\x0b-\x1f\x7f]/g, (c) =>
-        c === '\t' ? '⇥' : c === '\x7f' ? '␡' : String.fromCharCode(0x2400 + c.charCodeAt(0)),
-    );
-    const lines = shown.split('\n');
-    if (lines.length > 1 && lines.at(-1) === '') lines.pop(); // the last line end is its ↵
-    return lines
-        .map((line) => line.replace(/ +$/, (blanks) => '·'.repeat(blanks.length)))
-        .join('↵\n') + (text.endsWith('\n') ? '↵' : '');
+// `text` with what cannot be seen made visible, a character at a time: a tab as ⇥, a carriage
+// return as ␍, any other control character as its picture (␇ for a bell), a blank at the end of
+// a line as ·, each line end as ↵ (so that a missing last one shows). Index i of the result is
+// how character i of the text is shown.
+export function visibleChars(text) {
+    const shown = [];
+    let blanksFrom = text.length; // where the blanks at the end of the current line begin
+    for (let i = text.length - 1; i >= 0; i--) {
+        const c = text[i];
+        if (c === '\n') blanksFrom = i;
+        else if (c === ' ' && blanksFrom === i + 1) blanksFrom = i;
+        else if (c !== ' ') blanksFrom = -1;
+        shown[i] = c === ' ' ? (blanksFrom === i ? '·' : ' ') : showChar(c);
+    }
+    return shown;
 }
+
+function showChar(c) {
+    if (c === '\n') return '↵\n';
+    if (c === '\t') return '⇥';
+    if (c === '\x7f') return '␡';
+    const code = c.charCodeAt(0);
+    return code < 0x20 ? String.fromCharCode(0x2400 + code) : c;
+}
+
+// The whole text made visible (see visibleChars); its last line end shown but not ended.
+export const visible = (text) => visibleChars(text).join('').replace(/\n$/, '');
 
 // Of `text`, the line that holds index `at` (by line number from 1), for showing a difference.
 export const lineOf = (text, line) => text.split('\n')[line - 1] ?? '';

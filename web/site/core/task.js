@@ -117,6 +117,15 @@ export function readTask(value, programs) {
         throw new TaskError('program', 'noProgram', { program: String(program) });
     if (!KINDS.includes(value.kind)) throw new TaskError('kind', 'kind', { kinds: KINDS.join(', ') });
     const own = files(value.files, 'files', program !== null) ?? {};
+    const solution = files(value.solution, 'solution', true);
+    if (program !== null) {
+        // A task of a program works on that program's files, which its view has.
+        const names = Object.keys(programs[program].files);
+        for (const [field, list] of [['files', own], ['solution', solution ?? {}]]) {
+            const other = Object.keys(list).find((name) => !names.includes(name));
+            if (other !== undefined) throw new TaskError(`${field}.${other}`, 'notProgramFile', { program });
+        }
+    }
     const all = { ...(program === null ? {} : programs[program].files), ...own };
     if (!Object.keys(all).some((name) => name.endsWith('.cpp'))) throw new TaskError('files', 'noSource');
     if (!Array.isArray(value.checks) || value.checks.length === 0)
@@ -129,7 +138,7 @@ export function readTask(value, programs) {
         text: texts(value.text, 'text', TEXT_LIMITS.text),
         hint: texts(value.hint, 'hint', TEXT_LIMITS.hint, true),
         files: all,
-        solution: files(value.solution, 'solution', true),
+        solution,
         limit: number(value.limit, 'limit', 0.1, 10, DEFAULT_LIMIT),
         tolerance: number(value.tolerance, 'tolerance', 0, 1, 0),
         checks: value.checks.map(check),

@@ -158,6 +158,14 @@ class Session {
             handle(event);
         };
         events.forEach(handle);
+        // Input given with the run (a task's check) is typed ahead, as into a terminal.
+        const { input } = this.runSource;
+        if (input !== undefined)
+            this.terminalReady.then(() => {
+                // A last line without its end goes first (Ctrl+D), then the end of input.
+                const last = input === '' || input.endsWith('\n') ? '' : '\x04';
+                if (this.worker === worker) this.typed(input.replace(/\n/g, '\r') + last + '\x04');
+            });
         // The preview lies over the terminal until the terminal has drawn what came before.
         if (preview)
             this.terminalReady.then(() => this.show('', () => requestAnimationFrame(preview.remove)));

@@ -41,7 +41,7 @@ export function build(ed) {
     if (!ed.editors.open) return;
     const files = ed.editors.editedFiles();
     const chosen = buildSettings(ed);
-    startBuild(ed, {
+    buildFor(ed, {
         files,
         ...compilerSettings(ed, chosen),
         building: t('edit.build.compiling'),
@@ -56,8 +56,9 @@ export function build(ed) {
     });
 }
 
-// Builds the program as the view shows it to be stepped through, then steps through its run.
-export async function step(ed) {
+// Builds the program as the view shows it to be stepped through, then steps through its run;
+// with `input`, that is typed into the console as the run starts (a task's check).
+export async function step(ed, { input } = {}) {
     if (typeof WebAssembly.Suspending !== 'function') {
         say(ed, t('edit.lacksSuspending'));
         return;
@@ -67,7 +68,7 @@ export async function step(ed) {
     const files = ed.editors.open ? ed.editors.editedFiles() : original;
     // The standard chosen; always unoptimised, with debug information.
     const { standard } = buildSettings(ed);
-    startBuild(ed, {
+    buildFor(ed, {
         files,
         ...compilerSettings(ed, { standard, optimize: false }),
         options: { debug: true },
@@ -84,6 +85,7 @@ export async function step(ed) {
                 wasm: result.wasm,
                 texts: files,
                 highlighted: Object.fromEntries(shown.map((name) => [name, highlighted[name]])),
+                input,
             });
         },
     });
@@ -91,8 +93,9 @@ export async function step(ed) {
 
 // Starts a build for `purpose`: { files, settings, options (see the client's build), building
 // (what the status line says meanwhile), answered(result) (where given: after any answer of the
-// compiler), built(result) (after a good build) }.
-function startBuild(ed, purpose) {
+// compiler), built(result) (after a good build), failed() (where given: after a build that
+// failed, or a compiler that did) }.
+export function buildFor(ed, purpose) {
     const { ui, builds } = ed;
     const id = ++builds.latest;
     const asked = performance.now();
@@ -108,7 +111,11 @@ function startBuild(ed, purpose) {
         // the compiler's loading and any header the build waited for.
         (result) =>
             id === builds.latest && endBuild(ed, purpose, { ...result, waited: performance.now() - asked }),
-        (error) => id === builds.latest && compilerFailed(ed, error.message),
+        (error) => {
+            if (id !== builds.latest) return;
+            compilerFailed(ed, error.message);
+            purpose.failed?.();
+        },
     );
 }
 
@@ -131,6 +138,7 @@ function endBuild(ed, purpose, result) {
         const errors = result.diagnostics.filter((d) => d.severity === 'error').length;
         endEarlierRun(ed);
         say(ed, buildFailedText(errors));
+        purpose.failed?.();
     }
     window.demoEdit.last = {
         ok: Boolean(result.ok),

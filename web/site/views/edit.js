@@ -26,6 +26,7 @@ import { BUILT, CACHE_PREFIX, FAILED } from '../channels/compiler-messages.js';
 import { editStore, changedFiles } from '../core/edit-store.js';
 import { filesByName } from '../core/program-files.js';
 import { unpackEdit } from '../core/share-link.js';
+import { askedTask, fetchTask, openTask } from './task.js';
 import { megabytes, t } from '../texts/texts.js';
 
 export function setUpEditing({ program, session }) {
@@ -142,6 +143,10 @@ function changed(ed) {
 // A shared edit in the link, or the learner's own saved edit, opens the editor at once; the
 // compiler loads only when a build is asked for.
 async function openAtStart(ed) {
+    if (askedTask()) {
+        await openAskedTask(ed);
+        return;
+    }
     const fragment = /^#edit=(.*)$/.exec(location.hash);
     if (!fragment) {
         const own = ed.drafts.store.read();
@@ -160,6 +165,17 @@ async function openAtStart(ed) {
     showDraft(ed, true);
     await open(ed, shared.files, shared.settings);
     say(ed, t('edit.draft.opened'));
+}
+
+// The task that the address names, in the editors; a name that no task has is said.
+async function openAskedTask(ed) {
+    const task = await fetchTask(ed.program.name, askedTask());
+    if (!task) {
+        ed.ui.note.textContent = t('task.none');
+        ed.ui.note.dataset.kind = 'error';
+        return;
+    }
+    await openTask(ed, task, (start, settings) => open(ed, start, settings));
 }
 
 async function compare(ed) {
@@ -231,6 +247,10 @@ function wire(ed) {
     ui.keep.addEventListener('click', () => keepDraft(ed));
     ui.discard.addEventListener('click', () => discardDraft(ed));
     buildOnCtrlEnter(ed);
+    // A task's link, or the way back from one, opens the view afresh with it.
+    window.addEventListener('hashchange', () => {
+        if (askedTask() !== (ed.task?.task.slug ?? null) && !/^#edit=/.test(location.hash)) location.reload();
+    });
 }
 
 // Ctrl+Enter builds wherever the focus is, the console included (where it would otherwise be a

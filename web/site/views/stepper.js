@@ -58,7 +58,7 @@ export function createStepper({ session, panel, hidden = [] }) {
     };
 }
 
-function run(st, { name, wasm, texts, highlighted = {}, label = null }) {
+function run(st, { name, wasm, texts, highlighted = {}, label = null, input }) {
     const { ui, view } = st;
     Object.assign(view, {
         highlighted,
@@ -77,7 +77,9 @@ function run(st, { name, wasm, texts, highlighted = {}, label = null }) {
     ui.note.textContent = '';
     open(st);
     const onStart = (worker) => attach(st, worker);
-    st.session.run(steppedRun({ name, wasm, files: view.order, onStart, onEnd: st.client.ended, label }));
+    st.session.run(
+        steppedRun({ name, wasm, files: view.order, onStart, onEnd: st.client.ended, label, input }),
+    );
     ui.buttons.into.focus();
 }
 

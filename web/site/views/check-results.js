@@ -1,0 +1,97 @@
+// A task's checks as the panel lists them: before a Check their names (and the inputs of those
+// not hidden); after it each verdict, and for a failed check its input, what went wrong, the
+// expected and the actual output side by side with the first difference marked and the invisible
+// characters shown, and a button that steps through that check.
+import { visible, visibleChars } from '../core/checks.js';
+import { problemWords } from '../core/check-words.js';
+import { currentLanguage, t } from '../texts/texts.js';
+
+function element(tag, props = {}, ...children) {
+    const node = Object.assign(document.createElement(tag), props);
+    node.append(...children);
+    return node;
+}
+
+// A text with its invisible characters shown; from `mark` on (an index into the text itself),
+// marked as where it differs.
+function shownText(text, mark = null) {
+    const pre = element('pre', { className: 'check-text' });
+    if (text === '' && mark === null) {
+        pre.textContent = t('check.nothing');
+        return pre;
+    }
+    const chars = visibleChars(text);
+    if (mark === null) {
+        pre.textContent = visible(text);
+        return pre;
+    }
+    const at = chars[mark] ?? t('check.endMark');
+    const rest = chars.slice(mark + 1).join('').replace(/\n$/, '');
+    pre.append(chars.slice(0, mark).join(''), element('mark', { textContent: at }), rest);
+    return pre;
+}
+
+function labelled(label, node) {
+    return element('div', { className: 'check-part' }, element('h5', { textContent: label }), node);
+}
+
+// Expected and actual side by side, each marked where they first differ.
+function sideBySide(expected, actual, difference, actualAt) {
+    return element(
+        'div',
+        { className: 'check-diff' },
+        labelled(t('check.expected'), shownText(expected, difference.at)),
+        labelled(t('check.actual'), shownText(actual, actualAt)),
+    );
+}
+
+// Where in `actual` the difference found in `expected` at `at` stands: the same index, unless a
+// tolerance let numbers of other lengths agree before it; then the start of the same line.
+function actualIndex(expected, actual, difference) {
+    if (expected.slice(0, difference.at) === actual.slice(0, difference.at)) return Math.min(difference.at, actual.length);
+    const lines = actual.split('\n').slice(0, difference.line - 1);
+    return Math.min(lines.reduce((n, line) => n + line.length + 1, 0), actual.length);
+}
+
+function problemNode(problem, check, run) {
+    const words = element('p', { className: 'problem', textContent: problemWords(problem, check, run, run.readsAtEnd) });
+    if (problem.what !== 'stdout' && problem.what !== 'stderr') {
+        const output = run.stdout + run.stderr;
+        return element('div', {}, words, ...(problem.what === 'end' && output !== '' ? [labelled(t('check.gave'), shownText(output))] : []));
+    }
+    const expected = check[problem.what];
+    const actual = run[problem.what];
+    return element('div', {}, words, sideBySide(expected, actual, problem.difference, actualIndex(expected, actual, problem.difference)));
+}
+
+// The list before any verdict (results null), or with the verdicts; stepThrough(index) where a
+// failed check offers to be stepped through.
+export function showChecks(list, task, results, stepThrough = null) {
+    const lang = currentLanguage();
+    list.replaceChildren(
+        ...task.checks.map((check, index) => {
+            const result = results?.[index] ?? null;
+            const item = element('li', { className: 'check' });
+            item.dataset.check = String(index);
+            if (result) item.dataset.passed = String(result.verdict.passed);
+            const mark = result ? (result.verdict.passed ? '✓ ' : '✗ ') : '';
+            const hidden = check.hidden ? ` (${t('check.hidden')})` : '';
+            item.append(element('strong', { textContent: mark + check.name[lang] + hidden }));
+            if (result && !result.verdict.passed) item.append(...failure(check, result, () => stepThrough?.(index)));
+            else if (!check.hidden || result) item.append(element('details', {}, element('summary', { textContent: t('check.input') }), shownText(check.input)));
+            return item;
+        }),
+    );
+}
+
+function failure(check, { run, verdict }, stepThrough) {
+    const step = element('button', { type: 'button', className: 'step-check', textContent: t('check.stepThrough') });
+    step.addEventListener('click', stepThrough);
+    return [
+        labelled(t('check.input'), shownText(check.input)),
+        ...verdict.problems.map((problem) => problemNode(problem, check, run)),
+        step,
+    ];
+}
+
+export const showResults = (list, task, results, stepThrough) => showChecks(list, task, results, stepThrough);
