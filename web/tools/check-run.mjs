@@ -1,7 +1,9 @@
 // Runs a task's checks on a program at the terminal: each check in a fresh process of its own,
 // its input on standard input and then the end of input, stopped at the task's time limit or
 // when its output passes FLOOD_LIMIT; the verdicts as the page gives them (site/core/checks.js).
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
 import { verdict } from '../site/core/checks.js';
 
 export const FLOOD_LIMIT = 1024 * 1024; // bytes of output after which a run is stopped
@@ -56,4 +58,25 @@ export async function runChecks(task, command, parallel = 2) {
     };
     await Promise.all(Array.from({ length: parallel }, worker));
     return results;
+}
+
+// Builds the sources of `dir` natively (CXX, else c++) with the collection's warnings, unoptimised
+// with debug information, and `extra` flags: the program's path, or null once the compiler has
+// said why not (on standard error, or into `log` where given).
+export function buildNatively(dir, standard, extra = [], log = 'inherit') {
+    const sources = fs
+        .readdirSync(dir)
+        .filter((f) => f.endsWith('.cpp'))
+        .sort();
+    const out = path.join(dir, '.build');
+    fs.mkdirSync(out, { recursive: true });
+    const binary = path.join(out, 'program');
+    const flags = [`-std=c++${standard}`, '-Wall', '-Wextra', '-Wpedantic', '-Wshadow', '-g', '-O0', ...extra];
+    const command = [...flags, '-o', binary, ...sources.map((s) => path.join(dir, s))];
+    try {
+        execFileSync(process.env.CXX || 'c++', command, { stdio: ['ignore', log, log] });
+        return binary;
+    } catch {
+        return null;
+    }
 }

@@ -7,12 +7,11 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { readCollection } from './collection.mjs';
 import { readTaskFolder, readTasks } from './tasks.mjs';
 import { solutionFiles } from '../site/core/task.js';
-import { runChecks } from './check-run.mjs';
+import { buildNatively, runChecks } from './check-run.mjs';
 import { visible } from '../site/core/checks.js';
 import { problemWords } from '../site/core/check-words.js';
 import { t, useTexts } from '../site/texts/texts.js';
@@ -68,23 +67,6 @@ function start(id, folder) {
     fs.writeFileSync(path.join(dir, MARK), JSON.stringify({ id }) + '\n');
     console.log(`${task.title[lang]}\n\n${task.text[lang]}\n`);
     console.log(t('cli.task.started', { folder: dir, check: `./demo check ${folder}` }));
-}
-
-// Builds the sources of `dir` natively: the program's path, or null once the compiler has said why not.
-function buildNatively(dir, standard, extra = []) {
-    const sources = fs.readdirSync(dir).filter((f) => f.endsWith('.cpp')).sort();
-    const out = path.join(dir, '.build');
-    fs.mkdirSync(out, { recursive: true });
-    const binary = path.join(out, 'program');
-    const flags = [`-std=c++${standard}`, '-Wall', '-Wextra', '-Wpedantic', '-Wshadow', '-g', '-O0', ...extra];
-    try {
-        execFileSync(process.env.CXX || 'c++', [...flags, '-o', binary, ...sources.map((s) => path.join(dir, s))], {
-            stdio: ['ignore', 'inherit', 'inherit'],
-        });
-        return binary;
-    } catch {
-        return null;
-    }
 }
 
 function indent(text) {

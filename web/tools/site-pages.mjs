@@ -91,9 +91,9 @@ function indexPage(templates, at, groups, tasks) {
     });
 }
 
-// The program's tasks, listed in its view, each opened by its link.
+// The program's tasks, listed in its view, each opened by its link (and where a teacher makes a
+// task of their own, task-author.js).
 function taskList(t, at, tasks) {
-    if (tasks.length === 0) return '';
     const items = tasks.map((task) =>
         fillPart(
             t,

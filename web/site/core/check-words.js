@@ -19,5 +19,13 @@ export function problemWords(problem, check, run, readsAtEnd = 0) {
     if (problem.what === 'end') return endWords(run.end, readsAtEnd);
     if (problem.what === 'exit') return t('check.exitDiffers', { expected: check.exit, actual: run.end.code });
     const { line, column } = problem.difference;
-    return t(problem.what === 'stdout' ? 'check.stdoutDiffers' : 'check.stderrDiffers', { line, column });
+    if (problem.what === 'stdout') return t('check.stdoutDiffers', { line, column });
+    return t('check.stderrDiffers', { line, column });
 }
+
+// A kind of task in words.
+export const KIND_WORDS = {
+    extend: () => t('task.kind.extend'),
+    mend: () => t('task.kind.mend'),
+    write: () => t('task.kind.write'),
+};

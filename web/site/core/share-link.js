@@ -18,13 +18,17 @@ function fromBase64url(text) {
     return Uint8Array.from(plain, (c) => c.charCodeAt(0));
 }
 
-// The text of a link's edit, as it was packed; `settings` (see build-settings.js) only where the
-// edit has its own.
-export async function packEdit(program, files, settings = null) {
-    const json = new TextEncoder().encode(JSON.stringify({ program, files, ...(settings && { settings }) }));
+// `value` as JSON, deflated and in base64url: what a link's fragment carries.
+export async function packJson(value) {
+    const json = new TextEncoder().encode(JSON.stringify(value));
     const deflated = new Blob([json]).stream().pipeThrough(new CompressionStream('deflate-raw'));
     return toBase64url(new Uint8Array(await new Response(deflated).arrayBuffer()));
 }
+
+// The text of a link's edit, as it was packed; `settings` (see build-settings.js) only where the
+// edit has its own.
+export const packEdit = (program, files, settings = null) =>
+    packJson({ program, files, ...(settings && { settings }) });
 
 // The bytes that `packed` inflates to, or null when they come to more than `limit`: read piece
 // by piece, so that a small link cannot make the page unpack an enormous text.
@@ -45,6 +49,13 @@ async function inflateAtMost(packed, limit) {
     }
 }
 
+// What a link's payload holds (see packJson), or throws why it cannot be read: too long, damaged,
+// or unpacking to too much.
+export async function unpackJson(payload) {
+    if (payload.length > LINK_LIMIT) throw new Error(t('link.tooLong', { limit: LINK_LIMIT }));
+    return decode(payload);
+}
+
 async function decode(payload) {
     let bytes;
     try {
@@ -59,8 +70,7 @@ async function decode(payload) {
 // A shared edit of `program`, whose files are `names`: { files, settings (null where the link
 // has none) }, or throws with what is wrong with it.
 export async function unpackEdit(payload, program, names) {
-    if (payload.length > LINK_LIMIT) throw new Error(t('link.tooLong', { limit: LINK_LIMIT }));
-    const edit = await decode(payload);
+    const edit = await unpackJson(payload);
     if (!edit || typeof edit !== 'object' || typeof edit.files !== 'object' || edit.files === null) {
         throw new Error(t('link.damaged'));
     }

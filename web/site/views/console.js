@@ -158,14 +158,10 @@ class Session {
             handle(event);
         };
         events.forEach(handle);
-        // Input given with the run (a task's check) is typed ahead, as into a terminal.
+        // Input given with the run (a task's check) is typed line by line as the program asks
+        // for it, then the end of input: as a learner would type it.
         const { input } = this.runSource;
-        if (input !== undefined)
-            this.terminalReady.then(() => {
-                // A last line without its end goes first (Ctrl+D), then the end of input.
-                const last = input === '' || input.endsWith('\n') ? '' : '\x04';
-                if (this.worker === worker) this.typed(input.replace(/\n/g, '\r') + last + '\x04');
-            });
+        this.typeAhead = input === undefined ? null : (input.match(/[^\n]*\n|[^\n]+$/g) ?? []);
         // The preview lies over the terminal until the terminal has drawn what came before.
         if (preview)
             this.terminalReady.then(() => this.show('', () => requestAnimationFrame(preview.remove)));
@@ -290,6 +286,7 @@ class Session {
                 this.record.reads += 1;
                 this.record.firstWaitAt ??= this.preview?.waitingAt ?? performance.now();
                 this.setState('waiting', t('console.status.waiting'));
+                this.typeNext();
                 break;
             case RUN.resumed:
                 this.setState('running', t('console.status.running'));
@@ -350,6 +347,15 @@ class Session {
         if (this.runSource.release) this.runSource.release(this.worker, end);
         else this.worker.terminate();
         this.worker = null;
+    }
+
+    // The next line of the run's given input (a last one without its end, by Ctrl+D), or the
+    // end of input once they are all typed.
+    typeNext() {
+        if (!this.typeAhead) return;
+        const line = this.typeAhead.shift();
+        if (line === undefined) this.typeAhead = null;
+        this.typed(line === undefined ? '\x04' : line.endsWith('\n') ? line.replace(/\n$/, '\r') : line + '\x04');
     }
 
     // ---- Keys ------------------------------------------------------------------------------------

@@ -27,6 +27,8 @@ import { editStore, changedFiles } from '../core/edit-store.js';
 import { filesByName } from '../core/program-files.js';
 import { unpackEdit } from '../core/share-link.js';
 import { askedTask, fetchTask, openTask } from './task.js';
+import { setUpTaskAuthor } from './task-author.js';
+import { linkSlug, TASK_LINK_PREFIX, unpackTask } from '../core/task-link.js';
 import { megabytes, t } from '../texts/texts.js';
 
 export function setUpEditing({ program, session }) {
@@ -57,6 +59,10 @@ export function setUpEditing({ program, session }) {
     };
     setTestHooks(ed);
     wire(ed);
+    setUpTaskAuthor(async () => {
+        await ed.program.load();
+        return { name: ed.program.name, original: ed.program.shipped ?? ed.program.original };
+    });
     openAtStart(ed)
         .then(() => readyForStep(ed))
         .catch((error) => say(ed, t('edit.couldNotStart', { reason: error.message })));
@@ -118,7 +124,7 @@ async function open(ed, start = {}, shown = null) {
     window.demoEdit.editors = editors.byName;
     // A compiler that the browser keeps is readied at once, for the settings shown; a shared
     // draft, though, is not built until the learner asks.
-    if ((await sayDownload(ed, compilerList)) && !ed.drafts.shown) {
+    if ((await sayDownload(ed, compilerList)) && !ed.drafts.shown && !ed.task?.fromLink) {
         const readied = compilerSettings(ed, buildSettings(ed));
         ed.client.prepare(editors.editedFiles(), readied.settings, readied.options);
     }
@@ -145,6 +151,10 @@ function changed(ed) {
 async function openAtStart(ed) {
     if (askedTask()) {
         await openAskedTask(ed);
+        return;
+    }
+    if (location.hash.startsWith(TASK_LINK_PREFIX)) {
+        await openLinkedTask(ed, location.hash.slice(TASK_LINK_PREFIX.length));
         return;
     }
     const fragment = /^#edit=(.*)$/.exec(location.hash);
@@ -176,6 +186,25 @@ async function openAskedTask(ed) {
         return;
     }
     await openTask(ed, task, (start, settings) => open(ed, start, settings));
+}
+
+// A teacher's task from a link: read and checked before anything of it shows, refused with why;
+// opened as a task, with a note that it comes from a link, and nothing built before Check.
+async function openLinkedTask(ed, payload) {
+    await ed.program.load();
+    const { name, original } = ed.program;
+    let task;
+    try {
+        task = await unpackTask(payload, { [name]: { files: original } });
+        if (task.program !== name) throw new Error(t('task.link.otherProgram', { program: String(task.program) }));
+    } catch (error) {
+        ed.ui.note.textContent = t('task.link.refused', { reason: error.message });
+        ed.ui.note.dataset.kind = 'error';
+        return;
+    }
+    await openTask(ed, { ...task, slug: linkSlug(payload) }, (start, settings) => open(ed, start, settings), {
+        fromLink: true,
+    });
 }
 
 async function compare(ed) {

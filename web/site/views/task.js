@@ -10,6 +10,7 @@ import { say } from './edit-page.js';
 import { buildSettings, compilerSettings } from './edit-settings.js';
 import { browserStorage } from './edit-drafts.js';
 import { showResults, showChecks } from './check-results.js';
+import { KIND_WORDS } from '../core/check-words.js';
 import { editStore } from '../core/edit-store.js';
 import { isPassed, markPassed, TASK_EDIT_PREFIX, taskKey } from '../core/task-progress.js';
 import { currentLanguage, seconds, t } from '../texts/texts.js';
@@ -35,11 +36,12 @@ export async function openTask(ed, task, open, { fromLink = false } = {}) {
     program.highlighted = Object.fromEntries(
         Object.entries(program.highlighted).filter(([name]) => start[name] === shipped[name]),
     );
+    program.shipped = shipped;
     program.original = start; // what Reset brings back and an edit is kept against
     const key = taskKey(program.name, task.slug);
     ed.drafts.store = editStore(browserStorage(), TASK_EDIT_PREFIX + key);
     ed.task = { task, key, fromLink, checked: false, run: null, ui: panel(ed, task, fromLink) };
-    await open(ed.drafts.store.read() ?? {}, ed.drafts.store.settings());
+    await open({ ...start, ...(ed.drafts.store.read() ?? {}) }, ed.drafts.store.settings());
 }
 
 // ---- The panel -----------------------------------------------------------------------------
@@ -75,7 +77,7 @@ function panel(ed, task, fromLink) {
     };
     section.replaceChildren(
         element('h2', { id: 'task-title', textContent: task.title[lang] }),
-        element('p', { className: 'kind', textContent: t(`task.kind.${task.kind}`) }),
+        element('p', { className: 'kind', textContent: KIND_WORDS[task.kind]() }),
         ...(fromLink ? [element('p', { className: 'from-link', textContent: t('task.fromLink') })] : []),
         ...paragraphs(task.text[lang]),
         ...(task.hint ? [element('details', { className: 'hint' }, element('summary', { textContent: t('task.hint') }), ...paragraphs(task.hint[lang]))] : []),
@@ -134,7 +136,8 @@ async function runAll(ed, { wasm, waited }, workers, asked) {
     const passed = results.filter((r) => r?.verdict.passed).length;
     const all = passed === task.checks.length;
     const time = seconds(performance.now() - asked);
-    ui.status.textContent = t(all ? 'task.allPassed' : 'task.somePassed', { passed, total: task.checks.length, time });
+    const counts = { passed, total: task.checks.length, time };
+    ui.status.textContent = all ? t('task.allPassed', counts) : t('task.somePassed', counts);
     say(ed, ui.status.textContent);
     showResults(ui.results, task, results, (index) => stepThrough(ed, task.checks[index]));
     window.demoEdit.checked = { passed, total: task.checks.length, ms: performance.now() - asked, built: waited };

@@ -20,14 +20,17 @@ async function run({ wasm, name, input, clock, seed }) {
     let flooded = false;
     let batch = [];
     let flushed = performance.now();
+    let told = 0; // the reads at the end that the page knows of
     const flush = () => {
-        if (batch.length > 0) postMessage({ type: CHECK.output, chunks: batch, readsAtEnd });
+        if (batch.length > 0 || readsAtEnd !== told) postMessage({ type: CHECK.output, chunks: batch, readsAtEnd });
         batch = [];
+        told = readsAtEnd;
         flushed = performance.now();
     };
     const read = (length) => {
         if (at >= input.length) {
             readsAtEnd += 1;
+            if (performance.now() - flushed > FLUSH_MS) flush();
             return new Uint8Array(0);
         }
         const part = input.slice(at, at + length);

@@ -29,8 +29,9 @@ const SOURCES = [
     { dir: 'templates', files: /\.html$/, uses: /\{\{t:([\w.]+)\}\}/g },
     // boot.js, in the JavaScript of 2009, reads its table as texts['key'] or text('key', ...).
     { dir: 'site', files: /^pages\/boot\.js$/, uses: /\btexts?(?:\['|\(')([\w.]+)'/g },
-    // The site's build fills some texts itself.
+    // The site's build fills some texts itself, and the terminal's commands word theirs with t.
     { dir: 'tools', files: /\.mjs$/, uses: /\btexts\['([\w.]+)'\]/g },
+    { dir: 'tools', files: /\.mjs$/, uses: new RegExp(CALL + String.raw`\s*'([^']*)'`, 'g') },
     {
         dir: '..',
         files: /^README\.md$/,
