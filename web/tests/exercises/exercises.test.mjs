@@ -46,7 +46,12 @@ async function passing(task, command) {
     };
 }
 
-async function expectTask(task, build) {
+// A busy machine (a build beside every run) may hold a program up for seconds: the tests give
+// each run more time than a learner's page does, so that only a run that never ends fails so.
+const TEST_LIMIT = 10;
+
+async function expectTask(original, build) {
+    const task = { ...original, limit: Math.max(original.limit, TEST_LIMIT) };
     const solved = await passing(task, await build(solutionFiles(task), 'solution'));
     assert.equal(solved.passed, task.checks.length, `the model solution fails:\n${solved.failures.join('\n')}`);
     const started = await passing(task, await build(task.files, 'start'));
@@ -58,7 +63,7 @@ test('every program of the collection with a task has at least one, and the coll
     for (const task of tasks) assert.ok(solutionFiles(task), `${task.id} has no model solution`);
 });
 
-describe('natively', { concurrency: Math.max(1, os.availableParallelism() - 1) }, () => {
+describe('natively', { concurrency: Math.max(1, Math.floor(os.availableParallelism() / 2)) }, () => {
     for (const task of tasks) {
         test(task.id, async () => {
             await expectTask(task, async (files, which) => {

@@ -1,0 +1,44 @@
+// Shows two nested if-else tests on floating-point thresholds: the state of water (ice, water
+// or steam) at a typed-in temperature.
+#include <cmath>
+#include <iostream>
+
+const double FAGYASPONT = 0.0;    // at or below this: ice
+const double FORRASPONT = 100.0;  // at or above this: steam
+
+int main() {
+    char egyseg;
+    double homerseklet;
+
+    std::cout << "A viz halmazallapotanak vizsgalata" << std::endl;
+    // The three labels are 17 characters long, so the answers stand in one column.
+    std::cout << "Mertekegyseg   : ";
+    if (!(std::cin >> egyseg) || (egyseg != 'C' && egyseg != 'F')) {
+        std::cerr << "Hibas bemenet: C vagy F kell." << std::endl;
+        return 1;
+    }
+    std::cout << "Homerseklete   : ";
+    // nan and inf are no temperatures: they are refused like text.
+    if (!(std::cin >> homerseklet) || !std::isfinite(homerseklet)) {
+        std::cerr << "Hibas bemenet: szamot kell megadni." << std::endl;
+        return 1;
+    }
+    std::cin.get();  // the line end after the number
+
+    // Multiplied before divided, so that 212 F is exactly 100 C.
+    if (egyseg == 'F') homerseklet = (homerseklet - 32) * 5 / 9;
+
+    std::cout << "Halmazallapota : ";
+    if (homerseklet > FAGYASPONT) {
+        if (homerseklet >= FORRASPONT) {
+            std::cout << "goz";
+        } else {
+            std::cout << "viz";
+        }
+    } else {
+        std::cout << "jeg";
+    }
+
+    std::cin.get();
+    return 0;
+}
