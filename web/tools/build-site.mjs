@@ -96,12 +96,17 @@ function writeProgramSettings(programs, sourceDir, assets) {
 // fails the build, named with its file and field.
 function collectTasks(programs, sourceDir) {
     const byName = Object.fromEntries(
-        [...programs.values()].map((p) => [p.name, { files: Object.fromEntries(p.files.map((f) => [f.name, f.text])) }]),
+        [...programs.values()].map((p) => [
+            p.name,
+            { files: Object.fromEntries(p.files.map((f) => [f.name, f.text])) },
+        ]),
     );
     const tasks = new Map();
     for (const { id, program, files, ...task } of readTasks(sourceDir, byName)) {
         const own = byName[program].files;
-        const changed = Object.fromEntries(Object.entries(files).filter(([name, text]) => own[name] !== text));
+        const changed = Object.fromEntries(
+            Object.entries(files).filter(([name, text]) => own[name] !== text),
+        );
         if (!tasks.has(program)) tasks.set(program, []);
         tasks.get(program).push({ slug: id.split('/')[1], ...task, files: changed });
     }

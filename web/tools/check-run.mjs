@@ -71,7 +71,16 @@ export function buildNatively(dir, standard, extra = [], log = 'inherit') {
     const out = path.join(dir, '.build');
     fs.mkdirSync(out, { recursive: true });
     const binary = path.join(out, 'program');
-    const flags = [`-std=c++${standard}`, '-Wall', '-Wextra', '-Wpedantic', '-Wshadow', '-g', '-O0', ...extra];
+    const flags = [
+        `-std=c++${standard}`,
+        '-Wall',
+        '-Wextra',
+        '-Wpedantic',
+        '-Wshadow',
+        '-g',
+        '-O0',
+        ...extra,
+    ];
     const command = [...flags, '-o', binary, ...sources.map((s) => path.join(dir, s))];
     try {
         execFileSync(process.env.CXX || 'c++', command, { stdio: ['ignore', log, log] });

@@ -102,7 +102,10 @@ async function check(folder) {
     } catch {
         fail(t('cli.check.noTask', { folder: dir }));
     }
-    if (!/^[\w-]+\/[\w-]+$/.test(mark?.id ?? '') || !fs.existsSync(path.join(sourceDir, 'exercises', mark.id, 'task.json')))
+    if (
+        !/^[\w-]+\/[\w-]+$/.test(mark?.id ?? '') ||
+        !fs.existsSync(path.join(sourceDir, 'exercises', mark.id, 'task.json'))
+    )
         fail(t('cli.task.none', { id: String(mark?.id) }));
     const { programs, tasks } = load([mark.id]);
     const task = tasks[0];
@@ -122,7 +125,10 @@ async function verify(ids) {
     for (const task of tasks) {
         const standard = programs[task.program]?.standard ?? 17;
         const outcome = {};
-        for (const [which, files] of [['start', task.files], ['solution', solutionFiles(task)]]) {
+        for (const [which, files] of [
+            ['start', task.files],
+            ['solution', solutionFiles(task)],
+        ]) {
             if (!files) {
                 outcome[which] = 'none';
                 continue;
@@ -135,9 +141,14 @@ async function verify(ids) {
             if (binary && which === 'solution' && outcome[which] !== task.checks.length) report(results);
             fs.rmSync(dir, { recursive: true, force: true });
         }
-        const ok = outcome.solution === task.checks.length && typeof outcome.start === 'number' && outcome.start < task.checks.length;
+        const ok =
+            outcome.solution === task.checks.length &&
+            typeof outcome.start === 'number' &&
+            outcome.start < task.checks.length;
         good &&= ok;
-        console.log(`${ok ? 'ok  ' : 'BAD '} ${task.id}: start passes ${outcome.start}, solution ${outcome.solution}, of ${task.checks.length}`);
+        console.log(
+            `${ok ? 'ok  ' : 'BAD '} ${task.id}: start passes ${outcome.start}, solution ${outcome.solution}, of ${task.checks.length}`,
+        );
     }
     process.exit(good ? 0 : 1);
 }

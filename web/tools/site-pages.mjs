@@ -99,9 +99,9 @@ function taskList(t, at, tasks) {
             t,
             'taskitem',
             {
-            slug: task.slug,
-            title: escapeHtml(task.title[at.lang]),
-            kind: escapeHtml(at.texts[`task.kind.${task.kind}`]),
+                slug: task.slug,
+                title: escapeHtml(task.title[at.lang]),
+                kind: escapeHtml(at.texts[`task.kind.${task.kind}`]),
             },
             at.texts,
         ),

@@ -28,7 +28,11 @@ export function readTaskFolder(dir, programs, id) {
         throw new Error(`${file}: files, solution: a task folder has them in start/ and solution/`);
     try {
         const task = readTask(
-            { ...value, files: folderFiles(path.join(dir, 'start')), solution: folderFiles(path.join(dir, 'solution')) },
+            {
+                ...value,
+                files: folderFiles(path.join(dir, 'start')),
+                solution: folderFiles(path.join(dir, 'solution')),
+            },
             programs,
         );
         if (task.program !== id.split('/')[0])

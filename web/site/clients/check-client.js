@@ -11,7 +11,8 @@ const PARALLEL = Math.max(1, Math.min(8, (globalThis.navigator?.hardwareConcurre
 const CLOCK = Date.UTC(2026, 0, 5, 9, 0, 0); // the moment every check's clock starts at
 const SEED = 20260105;
 
-const newWorker = () => new Worker(new URL('../workers/check-worker.js', import.meta.url), { type: 'module' });
+const newWorker = () =>
+    new Worker(new URL('../workers/check-worker.js', import.meta.url), { type: 'module' });
 
 // Workers for `count` checks, started ahead (while the program builds) so that their start-up
 // does not add to the wait; each takes one run. Those not used are ended by stop() or the run.
@@ -46,7 +47,14 @@ function runCheck(wasm, { name, input, limit }, running, worker = newWorker()) {
             event.preventDefault();
             done({ how: 'crash', reason: event.message });
         };
-        worker.postMessage({ type: CHECK.run, wasm, name, input: new TextEncoder().encode(input), clock: CLOCK, seed: SEED });
+        worker.postMessage({
+            type: CHECK.run,
+            wasm,
+            name,
+            input: new TextEncoder().encode(input),
+            clock: CLOCK,
+            seed: SEED,
+        });
     });
 }
 

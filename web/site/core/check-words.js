@@ -17,7 +17,8 @@ export function endWords(end, readsAtEnd = 0) {
 // One problem of a failed check (see verdict in checks.js) in words.
 export function problemWords(problem, check, run, readsAtEnd = 0) {
     if (problem.what === 'end') return endWords(run.end, readsAtEnd);
-    if (problem.what === 'exit') return t('check.exitDiffers', { expected: check.exit, actual: run.end.code });
+    if (problem.what === 'exit')
+        return t('check.exitDiffers', { expected: check.exit, actual: run.end.code });
     const { line, column } = problem.difference;
     if (problem.what === 'stdout') return t('check.stdoutDiffers', { line, column });
     return t('check.stderrDiffers', { line, column });

@@ -26,7 +26,18 @@ const FILE_NAME = /^[A-Za-z0-9_][A-Za-z0-9_-]{0,58}\.(cpp|h|hpp)$/;
 const FILES_LIMIT = 256 * 1024; // characters of a task's files, all together
 const CHECKS_LIMIT = 40;
 const OUTPUT_LIMIT = 64 * 1024; // characters of a check's input or expected output
-const FIELDS = ['program', 'kind', 'title', 'text', 'hint', 'files', 'solution', 'limit', 'tolerance', 'checks'];
+const FIELDS = [
+    'program',
+    'kind',
+    'title',
+    'text',
+    'hint',
+    'files',
+    'solution',
+    'limit',
+    'tolerance',
+    'checks',
+];
 const CHECK_FIELDS = ['name', 'input', 'stdout', 'stderr', 'exit', 'hidden'];
 
 // What is wrong with a task: the field (as a path: "checks[2].exit") and the reason's key (the
@@ -55,7 +66,8 @@ function texts(value, field, limit, optional = false) {
     onlyKnown(all, LANGUAGES, field);
     for (const lang of LANGUAGES) {
         const text = all[lang];
-        if (typeof text !== 'string' || text.trim() === '') throw new TaskError(`${field}.${lang}`, 'notText');
+        if (typeof text !== 'string' || text.trim() === '')
+            throw new TaskError(`${field}.${lang}`, 'notText');
         if (text.length > limit) throw new TaskError(`${field}.${lang}`, 'tooLong', { limit });
     }
     return all;
@@ -121,15 +133,17 @@ export function readTask(value, programs) {
     if (program !== null) {
         // A task of a program works on that program's files, which its view has.
         const names = Object.keys(programs[program].files);
-        for (const [field, list] of [['files', own], ['solution', solution ?? {}]]) {
+        for (const [field, list] of [
+            ['files', own],
+            ['solution', solution ?? {}],
+        ]) {
             const other = Object.keys(list).find((name) => !names.includes(name));
             if (other !== undefined) throw new TaskError(`${field}.${other}`, 'notProgramFile', { program });
         }
     }
     const all = { ...(program === null ? {} : programs[program].files), ...own };
     if (!Object.keys(all).some((name) => name.endsWith('.cpp'))) throw new TaskError('files', 'noSource');
-    if (!Array.isArray(value.checks) || value.checks.length === 0)
-        throw new TaskError('checks', 'noChecks');
+    if (!Array.isArray(value.checks) || value.checks.length === 0) throw new TaskError('checks', 'noChecks');
     if (value.checks.length > CHECKS_LIMIT) throw new TaskError('checks', 'tooMany', { limit: CHECKS_LIMIT });
     return {
         program,

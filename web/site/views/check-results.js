@@ -26,7 +26,10 @@ function shownText(text, mark = null) {
         return pre;
     }
     const at = chars[mark] ?? t('check.endMark');
-    const rest = chars.slice(mark + 1).join('').replace(/\n$/, '');
+    const rest = chars
+        .slice(mark + 1)
+        .join('')
+        .replace(/\n$/, '');
     pre.append(chars.slice(0, mark).join(''), element('mark', { textContent: at }), rest);
     return pre;
 }
@@ -48,44 +51,89 @@ function sideBySide(expected, actual, difference, actualAt) {
 // Where in `actual` the difference found in `expected` at `at` stands: the same index, unless a
 // tolerance let numbers of other lengths agree before it; then the start of the same line.
 function actualIndex(expected, actual, difference) {
-    if (expected.slice(0, difference.at) === actual.slice(0, difference.at)) return Math.min(difference.at, actual.length);
+    if (expected.slice(0, difference.at) === actual.slice(0, difference.at))
+        return Math.min(difference.at, actual.length);
     const lines = actual.split('\n').slice(0, difference.line - 1);
-    return Math.min(lines.reduce((n, line) => n + line.length + 1, 0), actual.length);
+    return Math.min(
+        lines.reduce((n, line) => n + line.length + 1, 0),
+        actual.length,
+    );
 }
 
 function problemNode(problem, check, run) {
-    const words = element('p', { className: 'problem', textContent: problemWords(problem, check, run, run.readsAtEnd) });
+    const words = element('p', {
+        className: 'problem',
+        textContent: problemWords(problem, check, run, run.readsAtEnd),
+    });
     if (problem.what !== 'stdout' && problem.what !== 'stderr') {
         const output = run.stdout + run.stderr;
-        return element('div', {}, words, ...(problem.what === 'end' && output !== '' ? [labelled(t('check.gave'), shownText(output))] : []));
+        return element(
+            'div',
+            {},
+            words,
+            ...(problem.what === 'end' && output !== ''
+                ? [labelled(t('check.gave'), shownText(output))]
+                : []),
+        );
     }
     const expected = check[problem.what];
     const actual = run[problem.what];
-    return element('div', {}, words, sideBySide(expected, actual, problem.difference, actualIndex(expected, actual, problem.difference)));
+    return element(
+        'div',
+        {},
+        words,
+        sideBySide(expected, actual, problem.difference, actualIndex(expected, actual, problem.difference)),
+    );
 }
 
 // The list before any verdict (results null), or with the verdicts; stepThrough(index) where a
 // failed check offers to be stepped through.
 export function showChecks(list, task, results, stepThrough = null) {
-    const lang = currentLanguage();
+    // The first failed check shows open, the others closed, so that a phone's page stays short.
+    const firstFailed = results?.findIndex((r) => r && !r.verdict.passed) ?? -1;
     list.replaceChildren(
-        ...task.checks.map((check, index) => {
-            const result = results?.[index] ?? null;
-            const item = element('li', { className: 'check' });
-            item.dataset.check = String(index);
-            if (result) item.dataset.passed = String(result.verdict.passed);
-            const mark = result ? (result.verdict.passed ? '✓ ' : '✗ ') : '';
-            const hidden = check.hidden ? ` (${t('check.hidden')})` : '';
-            item.append(element('strong', { textContent: mark + check.name[lang] + hidden }));
-            if (result && !result.verdict.passed) item.append(...failure(check, result, () => stepThrough?.(index)));
-            else if (!check.hidden || result) item.append(element('details', {}, element('summary', { textContent: t('check.input') }), shownText(check.input)));
-            return item;
-        }),
+        ...task.checks.map((check, index) =>
+            checkItem(check, results?.[index] ?? null, index === firstFailed, () => stepThrough?.(index)),
+        ),
     );
 }
 
+function checkItem(check, result, open, stepThrough) {
+    const item = element('li', { className: 'check' });
+    if (result) item.dataset.passed = String(result.verdict.passed);
+    const mark = result ? (result.verdict.passed ? '✓ ' : '✗ ') : '';
+    const hidden = check.hidden ? ` (${t('check.hidden')})` : '';
+    item.append(element('strong', { textContent: mark + check.name[currentLanguage()] + hidden }));
+    if (result && !result.verdict.passed) {
+        const { problems } = result.verdict;
+        const summary = problemWords(problems[0], check, result.run, result.run.readsAtEnd);
+        item.append(
+            element(
+                'details',
+                { open, className: 'failure' },
+                element('summary', { textContent: summary }),
+                ...failure(check, result, stepThrough),
+            ),
+        );
+    } else if (!check.hidden || result) {
+        item.append(
+            element(
+                'details',
+                {},
+                element('summary', { textContent: t('check.input') }),
+                shownText(check.input),
+            ),
+        );
+    }
+    return item;
+}
+
 function failure(check, { run, verdict }, stepThrough) {
-    const step = element('button', { type: 'button', className: 'step-check', textContent: t('check.stepThrough') });
+    const step = element('button', {
+        type: 'button',
+        className: 'step-check',
+        textContent: t('check.stepThrough'),
+    });
     step.addEventListener('click', stepThrough);
     return [
         labelled(t('check.input'), shownText(check.input)),

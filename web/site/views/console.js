@@ -355,7 +355,9 @@ class Session {
         if (!this.typeAhead) return;
         const line = this.typeAhead.shift();
         if (line === undefined) this.typeAhead = null;
-        this.typed(line === undefined ? '\x04' : line.endsWith('\n') ? line.replace(/\n$/, '\r') : line + '\x04');
+        this.typed(
+            line === undefined ? '\x04' : line.endsWith('\n') ? line.replace(/\n$/, '\r') : line + '\x04',
+        );
     }
 
     // ---- Keys ------------------------------------------------------------------------------------

@@ -196,7 +196,8 @@ async function openLinkedTask(ed, payload) {
     let task;
     try {
         task = await unpackTask(payload, { [name]: { files: original } });
-        if (task.program !== name) throw new Error(t('task.link.otherProgram', { program: String(task.program) }));
+        if (task.program === null) throw new Error(t('task.link.newProgram'));
+        if (task.program !== name) throw new Error(t('task.link.otherProgram', { program: task.program }));
     } catch (error) {
         ed.ui.note.textContent = t('task.link.refused', { reason: error.message });
         ed.ui.note.dataset.kind = 'error';

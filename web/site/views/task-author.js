@@ -32,7 +32,11 @@ export function setUpTaskAuthor(program) {
     if (!list) return;
     const text = element('textarea', { id: 'task-json', rows: 14, spellcheck: false });
     text.setAttribute('aria-label', t('task.author.label'));
-    const make = element('button', { type: 'button', id: 'make-task-link', textContent: t('task.author.make') });
+    const make = element('button', {
+        type: 'button',
+        id: 'make-task-link',
+        textContent: t('task.author.make'),
+    });
     const note = element('p', { id: 'task-author-note', role: 'status' });
     const link = element('input', { type: 'text', id: 'task-link', readOnly: true, hidden: true });
     link.setAttribute('aria-label', t('task.author.linkLabel'));
@@ -47,9 +51,12 @@ export function setUpTaskAuthor(program) {
         link,
     );
     box.addEventListener('toggle', () => {
-        if (box.open && text.value === '') text.value = example(document.querySelector('main.program').dataset.program);
+        if (box.open && text.value === '')
+            text.value = example(document.querySelector('main.program').dataset.program);
     });
-    make.addEventListener('click', () => makeLink({ program, text, note, link }).catch((e) => (note.textContent = e.message)));
+    make.addEventListener('click', () =>
+        makeLink({ program, text, note, link }).catch((e) => (note.textContent = e.message)),
+    );
     list.append(box);
 }
 

@@ -59,7 +59,12 @@ function panel(ed, task, fromLink) {
     const lang = currentLanguage();
     const section = document.getElementById('task');
     const check = element('button', { type: 'button', id: 'check', textContent: t('task.check') });
-    const stop = element('button', { type: 'button', id: 'check-stop', textContent: t('task.stop'), hidden: true });
+    const stop = element('button', {
+        type: 'button',
+        id: 'check-stop',
+        textContent: t('task.stop'),
+        hidden: true,
+    });
     const solution = element('button', {
         type: 'button',
         id: 'show-solution',
@@ -80,7 +85,16 @@ function panel(ed, task, fromLink) {
         element('p', { className: 'kind', textContent: KIND_WORDS[task.kind]() }),
         ...(fromLink ? [element('p', { className: 'from-link', textContent: t('task.fromLink') })] : []),
         ...paragraphs(task.text[lang]),
-        ...(task.hint ? [element('details', { className: 'hint' }, element('summary', { textContent: t('task.hint') }), ...paragraphs(task.hint[lang]))] : []),
+        ...(task.hint
+            ? [
+                  element(
+                      'details',
+                      { className: 'hint' },
+                      element('summary', { textContent: t('task.hint') }),
+                      ...paragraphs(task.hint[lang]),
+                  ),
+              ]
+            : []),
         element('div', { className: 'task-bar' }, check, stop, solution),
         ui.status,
         ui.results,
@@ -89,7 +103,8 @@ function panel(ed, task, fromLink) {
     section.hidden = false;
     document.querySelector('main.program').dataset.task = task.slug;
     showChecks(ui.results, task, null);
-    if (isPassed(browserStorage(), ed.program.name, task.slug)) ui.status.textContent = t('task.passedBefore');
+    if (isPassed(browserStorage(), ed.program.name, task.slug))
+        ui.status.textContent = t('task.passedBefore');
     check.addEventListener('click', () => checkTask(ed));
     stop.addEventListener('click', () => stopChecks(ed));
     solution.addEventListener('click', () => showSolution(ed));
@@ -140,7 +155,12 @@ async function runAll(ed, { wasm, waited }, workers, asked) {
     ui.status.textContent = all ? t('task.allPassed', counts) : t('task.somePassed', counts);
     say(ed, ui.status.textContent);
     showResults(ui.results, task, results, (index) => stepThrough(ed, task.checks[index]));
-    window.demoEdit.checked = { passed, total: task.checks.length, ms: performance.now() - asked, built: waited };
+    window.demoEdit.checked = {
+        passed,
+        total: task.checks.length,
+        ms: performance.now() - asked,
+        built: waited,
+    };
     if (all) keepPassed(ed);
 }
 
@@ -149,7 +169,9 @@ function keepPassed(ed) {
     if (ed.task.fromLink) return; // a link's task is not one of the collection's
     try {
         markPassed(browserStorage(), ed.program.name, ed.task.task.slug);
-        document.querySelector(`#tasks [data-task="${ed.task.task.slug}"] .passed`)?.removeAttribute('hidden');
+        document
+            .querySelector(`#tasks [data-task="${ed.task.task.slug}"] .passed`)
+            ?.removeAttribute('hidden');
     } catch (error) {
         ui.status.textContent += ' ' + t('task.notKept', { error: error.name });
     }

@@ -10,7 +10,8 @@ import { CHECK, FLOOD } from '../channels/check-messages.js';
 const FLUSH_MS = 50; // output waits at most this long before it goes to the page
 
 self.onmessage = ({ data }) => {
-    if (data.type === CHECK.run) run(data).catch((error) => postMessage({ type: CHECK.failed, reason: error.message }));
+    if (data.type === CHECK.run)
+        run(data).catch((error) => postMessage({ type: CHECK.failed, reason: error.message }));
 };
 
 async function run({ wasm, name, input, clock, seed }) {
@@ -22,7 +23,8 @@ async function run({ wasm, name, input, clock, seed }) {
     let flushed = performance.now();
     let told = 0; // the reads at the end that the page knows of
     const flush = () => {
-        if (batch.length > 0 || readsAtEnd !== told) postMessage({ type: CHECK.output, chunks: batch, readsAtEnd });
+        if (batch.length > 0 || readsAtEnd !== told)
+            postMessage({ type: CHECK.output, chunks: batch, readsAtEnd });
         batch = [];
         told = readsAtEnd;
         flushed = performance.now();

@@ -58,8 +58,9 @@ test('a Hungarian browser gets the index in Hungarian', async () => {
     assert.equal(await page.title(), hu['page.siteTitle']);
     const lines = await page.locator('ul.programs li').allTextContents();
     const programs = h.catalogue();
+    // Each program's line, its count of tasks passed in Hungarian too.
     assert.deepEqual(
-        lines,
+        lines.map((line) => line.replace(/ Megoldott feladatok: 0\/\d+$/, '')),
         programs.map((p) => `${p.name} \u2013 ${hu[`catalogue.program.${p.name}`]}`),
     );
     await assertNoEnglish(page);

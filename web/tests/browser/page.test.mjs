@@ -140,12 +140,14 @@ async function tabWalk(page) {
 }
 
 // The controls the Tab key must reach, in the order of the page: every visible link, enabled
-// button, field and element that asks for the focus.
+// button, field, details' summary and element that asks for the focus.
 const focusable = (page) =>
     page.evaluate(() =>
-        [...document.querySelectorAll('a[href], button, textarea, input, select, [tabindex]')]
+        [...document.querySelectorAll('a[href], button, textarea, input, select, summary, [tabindex]')]
             .filter((e) => e.tabIndex >= 0 && !e.disabled && !e.closest('[hidden]'))
             .filter((e) => e.getClientRects().length > 0)
+            // what a closed details holds, but for its summary, is laid out, but out of reach
+            .filter((e) => !e.closest('details:not([open]) > :not(summary)'))
             .map((e) => [...document.querySelectorAll('*')].indexOf(e)),
     );
 

@@ -25,7 +25,11 @@ test('the index lists every program of the catalogue, and each link opens its vi
         links.map((a) => ({
             name: a.textContent,
             href: a.getAttribute('href'),
-            line: a.parentElement.textContent,
+            line: a.parentElement.textContent.replace(
+                a.parentElement.querySelector('.task-count')?.textContent ?? '',
+                '',
+            ),
+            tasks: a.parentElement.querySelector('.task-count')?.textContent,
         })),
     );
     const programs = h.catalogue();
@@ -38,7 +42,12 @@ test('the index lists every program of the catalogue, and each link opens its vi
     for (const [i, program] of programs.entries()) {
         await page.goto(new URL(listed[i].href, session.server.url + '/').href);
         const summary = program.summary.replace(/`/g, '');
-        assert.equal(listed[i].line, `${program.name} \u2013 ${summary}`);
+        assert.equal(listed[i].line, `${program.name} \u2013 ${summary} `);
+        assert.match(
+            listed[i].tasks,
+            /^Tasks passed: 0\/[1-9]\d*$/,
+            'every program has a task, none passed yet',
+        );
         assert.equal(await page.locator('h1').textContent(), program.name);
         assert.equal(await page.locator('p.summary').textContent(), summary);
         // Its program has loaded and runs: it waits for input, or has ended by itself.

@@ -85,7 +85,7 @@ test('a failed check steps through with its input typed into the console', async
         timeout: 60000,
     });
     const screen = (await h.screen(page)).join('\n');
-    assert.match(screen, /Az elert pontszam {5}: 97/, 'the check\'s input, as typed');
+    assert.match(screen, /Az elert pontszam {5}: 97/, "the check's input, as typed");
     assert.match(screen, /osztalyzata: jeles/);
     assert.deepEqual(page.problems, []);
     await page.close();
@@ -107,7 +107,10 @@ const linkTask = (main, more = {}) =>
 test('runs that never end, flood their output, read on past the input or crash are each said', async () => {
     // [the program's main, what the verdict says]
     const cases = [
-        ['int main() {\n    int n = 0;\n    for (;;) ++n;\n}', /did not end within 0\.5 s: an endless loop\?/],
+        [
+            'int main() {\n    int n = 0;\n    for (;;) ++n;\n}',
+            /did not end within 0\.5 s: an endless loop\?/,
+        ],
         [
             '#include <iostream>\nint main() { for (;;) std::cout << "tele"; }',
             /printed without end: stopped after 1024 KB of output/,
@@ -116,7 +119,10 @@ test('runs that never end, flood their output, read on past the input or crash a
             '#include <cstdio>\nint main() { for (;;) { std::clearerr(stdin); std::getchar(); } }',
             /kept reading after its input ran out/,
         ],
-        ['#include <cstdlib>\nvoid deep(int n) { if (n == 0) std::exit(3); deep(n - 1); }\nint main() { deep(50); }', /the exit code is 3, the check expects 0/],
+        [
+            '#include <cstdlib>\nvoid deep(int n) { if (n == 0) std::exit(3); deep(n - 1); }\nint main() { deep(50); }',
+            /the exit code is 3, the check expects 0/,
+        ],
         ['int main() { int* p = nullptr; __builtin_trap(); return *p; }', /ended by a fault/],
     ];
     for (const [main, said] of cases) {
@@ -145,7 +151,16 @@ test('a teacher makes a task link, a student opens it unbuilt and checks it, a d
     const task = { program: 'grade_demo', kind: 'extend', title: 'Saját', text: 'Egy saját feladat.' };
     const bad = { ...task, checks: [{ name: 'x', stdout: '', exit: 300 }] };
     assert.match(await make(JSON.stringify(bad)), /checks\[0\]\.exit: must be a number from 0 to 255/);
-    const good = { ...task, checks: [{ name: 'nulla', input: '0\n', stdout: 'Osztalyozas\nAz elert pontszam     : A dolgozat osztalyzata: Sikertelen' }] };
+    const good = {
+        ...task,
+        checks: [
+            {
+                name: 'nulla',
+                input: '0\n',
+                stdout: 'Osztalyozas\nAz elert pontszam     : A dolgozat osztalyzata: Sikertelen',
+            },
+        ],
+    };
     assert.match(await make(JSON.stringify(good)), /The link is made/);
     const link = (await teacher.inputValue('#task-link')).replace(/^https?:\/\/[^/]+/, '');
     await h.shot(teacher, 'task-author');
@@ -161,7 +176,10 @@ test('a teacher makes a task link, a student opens it unbuilt and checks it, a d
     await damaged.goto(`${session.server.url}${link.slice(0, -12)}`);
     await damaged.waitForFunction(() => document.querySelector('#edit-note').textContent !== '');
     assert.match(await damaged.textContent('#edit-note'), /This link's task cannot be opened: it is damaged/);
-    assert.equal(await damaged.evaluate(() => document.querySelector('main.program').dataset.editing), undefined);
+    assert.equal(
+        await damaged.evaluate(() => document.querySelector('main.program').dataset.editing),
+        undefined,
+    );
     for (const page of [teacher, student, damaged]) {
         assert.deepEqual(page.problems, []);
         await page.close();

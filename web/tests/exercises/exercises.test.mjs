@@ -18,7 +18,8 @@ import { loadToolchain } from '../inpage/toolchain.mjs';
 import { build } from '../../site/toolchain/toolchain.mjs';
 
 // The tree whose tasks are checked: this one, unless DEMO_SOURCE names another.
-const source = process.env.DEMO_SOURCE ?? path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+const source =
+    process.env.DEMO_SOURCE ?? path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 const launcher = fileURLToPath(new URL('../../tools/run-wasi.mjs', import.meta.url));
 const programs = readCollection(source);
 const tasks = readTasks(source, programs);
@@ -42,7 +43,10 @@ async function passing(task, command) {
         passed: results.filter((r) => r.verdict.passed).length,
         failures: results
             .filter((r) => !r.verdict.passed)
-            .map((r) => `${r.check.name.en}: ${JSON.stringify(r.verdict.problems)} got ${JSON.stringify(r.run.stdout.slice(-200))} ${JSON.stringify(r.run.end)}`),
+            .map(
+                (r) =>
+                    `${r.check.name.en}: ${JSON.stringify(r.verdict.problems)} got ${JSON.stringify(r.run.stdout.slice(-200))} ${JSON.stringify(r.run.end)}`,
+            ),
     };
 }
 
@@ -53,7 +57,11 @@ const TEST_LIMIT = 10;
 async function expectTask(original, build) {
     const task = { ...original, limit: Math.max(original.limit, TEST_LIMIT) };
     const solved = await passing(task, await build(solutionFiles(task), 'solution'));
-    assert.equal(solved.passed, task.checks.length, `the model solution fails:\n${solved.failures.join('\n')}`);
+    assert.equal(
+        solved.passed,
+        task.checks.length,
+        `the model solution fails:\n${solved.failures.join('\n')}`,
+    );
     const started = await passing(task, await build(task.files, 'start'));
     assert.ok(started.passed < task.checks.length, 'the starting files pass every check already');
 }

@@ -36,7 +36,10 @@ test('a task that holds reads with its defaults filled in', () => {
         hidden: false,
     });
     assert.deepEqual(solutionFiles(task), { 'grade_demo.cpp': 'int main() {}\n' });
-    const fresh = readTask(withTask({ program: undefined, files: { 'main.cpp': 'int main() {}' } }), PROGRAMS);
+    const fresh = readTask(
+        withTask({ program: undefined, files: { 'main.cpp': 'int main() {}' } }),
+        PROGRAMS,
+    );
     assert.equal(fresh.program, null, 'a task may bring a program of its own');
 });
 
@@ -49,10 +52,20 @@ const refused = [
     ['a title in one language only', withTask({ title: { hu: 'Cím' } }), 'title.en', 'notText'],
     ['an empty text', withTask({ text: '  ' }), 'text.hu', 'notText'],
     ['a title too long', withTask({ title: 'x'.repeat(500) }), 'title.hu', 'tooLong'],
-    ['a file in a folder', withTask({ files: { '../etc/passwd.h': '' } }), 'files.../etc/passwd.h', 'fileName'],
+    [
+        'a file in a folder',
+        withTask({ files: { '../etc/passwd.h': '' } }),
+        'files.../etc/passwd.h',
+        'fileName',
+    ],
     ['a file of another kind', withTask({ files: { 'run.sh': '' } }), 'files.run.sh', 'fileName'],
     ['a file the program has not', withTask({ files: { 'extra.h': '' } }), 'files.extra.h', 'notProgramFile'],
-    ['a file that is no text', withTask({ files: { 'grade_demo.cpp': 7 } }), 'files.grade_demo.cpp', 'notText'],
+    [
+        'a file that is no text',
+        withTask({ files: { 'grade_demo.cpp': 7 } }),
+        'files.grade_demo.cpp',
+        'notText',
+    ],
     ['no source of its own', withTask({ program: undefined, files: { 'a.h': '' } }), 'files', 'noSource'],
     ['no checks', withTask({ checks: [] }), 'checks', 'noChecks'],
     ['too many checks', withTask({ checks: Array(41).fill(TASK.checks[0]) }), 'checks', 'tooMany'],
@@ -88,7 +101,9 @@ test('a check passes on exactly its bytes, and each difference is found where it
     ])
         assert.deepEqual(verdict(check, run(stdout)).problems, [{ what: 'stdout', difference: at }], stdout);
     assert.deepEqual(verdict(check, run('a\tb\n', { how: 'exit', code: 3 })).problems, [{ what: 'exit' }]);
-    assert.deepEqual(verdict(check, run('a\tb\n', { how: 'timeout', seconds: 2 })).problems, [{ what: 'end' }]);
+    assert.deepEqual(verdict(check, run('a\tb\n', { how: 'timeout', seconds: 2 })).problems, [
+        { what: 'end' },
+    ]);
     assert.equal(verdict(check, run('a\tb\n', undefined, 'oops')).problems[0].what, 'stderr');
 });
 
@@ -123,12 +138,19 @@ test('a link whose task is damaged, too large or not allowed is refused with why
         ['not base64 at all', /damaged/],
         [deflateRawSync(Buffer.from('{"program": ')).toString('base64url'), /damaged/],
         ['A'.repeat(40000), /longer than/],
-        [deflateRawSync(Buffer.from(JSON.stringify({ t: 'x'.repeat(3e6) }))).toString('base64url'), /unpacks to more/],
+        [
+            deflateRawSync(Buffer.from(JSON.stringify({ t: 'x'.repeat(3e6) }))).toString('base64url'),
+            /unpacks to more/,
+        ],
         [link(withTask({ script: 'alert(1)' })), /script: the task format has no such field$/],
         [link(withCheck({ exit: -1 })), /checks\[0\]\.exit: must be a number from 0 to 255$/],
         [link(withTask({ files: { '/tmp/x.cpp': '' } })), /files\.\/tmp\/x\.cpp: is not a file name/],
     ];
-    for (const [payload, refusal] of links) await assert.rejects(unpackTask(payload, PROGRAMS), refusal, payload.slice(0, 30));
+    for (const [payload, refusal] of links)
+        await assert.rejects(unpackTask(payload, PROGRAMS), refusal, payload.slice(0, 30));
     speak('hu');
-    await assert.rejects(unpackTask(link(withTask({ kind: 'x' })), PROGRAMS), /kind: ezek egyike lehet: extend, mend, write$/);
+    await assert.rejects(
+        unpackTask(link(withTask({ kind: 'x' })), PROGRAMS),
+        /kind: ezek egyike lehet: extend, mend, write$/,
+    );
 });
