@@ -353,6 +353,7 @@ class Session {
     // end of input once they are all typed.
     typeNext() {
         if (!this.typeAhead) return;
+        this.flushOutput(); // the prompt first, then what is typed after it
         const line = this.typeAhead.shift();
         if (line === undefined) this.typeAhead = null;
         this.typed(

@@ -94,7 +94,8 @@ export async function step(ed, { input } = {}) {
 // Starts a build for `purpose`: { files, settings, options (see the client's build), building
 // (what the status line says meanwhile), answered(result) (where given: after any answer of the
 // compiler), built(result) (after a good build), failed() (where given: after a build that
-// failed, or a compiler that did) }.
+// failed, or a compiler that did), dropped() (where given: after a build that another one, or
+// Cancel, superseded) }.
 export function buildFor(ed, purpose) {
     const { ui, builds } = ed;
     const id = ++builds.latest;
@@ -109,10 +110,15 @@ export function buildFor(ed, purpose) {
     ed.client.build(purpose.files, purpose.settings, purpose.options).then(
         // The time said is the learner's wait, from the click: the worker's own time leaves out
         // the compiler's loading and any header the build waited for.
-        (result) =>
-            id === builds.latest && endBuild(ed, purpose, { ...result, waited: performance.now() - asked }),
+        (result) => {
+            if (id !== builds.latest) purpose.dropped?.();
+            else endBuild(ed, purpose, { ...result, waited: performance.now() - asked });
+        },
         (error) => {
-            if (id !== builds.latest) return;
+            if (id !== builds.latest) {
+                purpose.dropped?.();
+                return;
+            }
             compilerFailed(ed, error.message);
             purpose.failed?.();
         },

@@ -80,9 +80,10 @@ export function discardDraft(ed) {
 
 export async function share(ed) {
     const { ui } = ed;
+    // Against the program as shipped, which the link's page starts from (a task starts from its own).
     const payload = await packEdit(
         ed.program.name,
-        changedFiles(ed.editors.editedFiles(), ed.program.original),
+        changedFiles(ed.editors.editedFiles(), ed.program.shipped ?? ed.program.original),
         keptSettings(ed),
     );
     if (payload.length > LINK_LIMIT) {

@@ -26,7 +26,7 @@ import { BUILT, CACHE_PREFIX, FAILED } from '../channels/compiler-messages.js';
 import { editStore, changedFiles } from '../core/edit-store.js';
 import { filesByName } from '../core/program-files.js';
 import { unpackEdit } from '../core/share-link.js';
-import { askedTask, fetchTask, openTask } from './task.js';
+import { askedTask, fetchTask, markPassedTasks, openTask } from './task.js';
 import { setUpTaskAuthor } from './task-author.js';
 import { linkSlug, TASK_LINK_PREFIX, unpackTask } from '../core/task-link.js';
 import { megabytes, t } from '../texts/texts.js';
@@ -59,6 +59,7 @@ export function setUpEditing({ program, session }) {
     };
     setTestHooks(ed);
     wire(ed);
+    markPassedTasks(program);
     setUpTaskAuthor(async () => {
         await ed.program.load();
         return { name: ed.program.name, original: ed.program.shipped ?? ed.program.original };

@@ -132,6 +132,13 @@ export function checkTask(ed) {
             ui.status.textContent = t('check.buildFailed');
             showChecks(ui.results, task, null);
         },
+        // Another build, or Cancel, took its place: no verdict.
+        dropped: () => {
+            for (const worker of workers) worker.terminate();
+            ui.check.disabled = false;
+            ui.status.textContent = '';
+            showChecks(ui.results, task, null);
+        },
     });
 }
 
@@ -199,4 +206,13 @@ function showSolution(ed) {
     );
     ui.solutionFiles.hidden = false;
     ui.solution.hidden = true;
+}
+
+// Marks the view's list of tasks with those that this browser has seen passed.
+export function markPassedTasks(program) {
+    const storage = browserStorage();
+    for (const item of document.querySelectorAll('#tasks li[data-task]')) {
+        if (isPassed(storage, program, item.dataset.task))
+            item.querySelector('.passed')?.removeAttribute('hidden');
+    }
 }

@@ -62,9 +62,13 @@ test('a task fails on its starting files with the difference marked, and passes 
     assert.ok(second.ms < 20000);
     await h.shot(page, 'task-passed');
 
-    // Kept: the task's files on reload (and the program's own edit left alone), the pass on the index.
+    // Kept: the task's files on reload (and the program's own edit left alone), the pass in the
+    // view's list and on the index.
     await page.reload();
     await editing(page);
+    assert.equal(await page.isVisible(`#tasks [data-task="${TASK}"] .passed`), false, 'the list is closed');
+    await page.click('#tasks > summary');
+    assert.equal(await page.isVisible(`#tasks [data-task="${TASK}"] .passed`), true);
     assert.equal(await page.evaluate(() => window.demoEdit.editors['grade_demo.cpp'].text()), solution);
     assert.equal(await page.evaluate(() => localStorage.getItem('demo-edit:grade_demo')), null);
     await page.goto(`${session.server.url}/index.html`);
@@ -133,6 +137,31 @@ test('runs that never end, flood their output, read on past the input or crash a
         assert.deepEqual(page.problems, [], main);
         await page.close();
     }
+});
+
+test('a build that fails runs no check and shows its messages; Stop ends a Check at once', async () => {
+    const broken = await openTask(`#task-link=${await linkTask('int main() { return x; }')}`);
+    await broken.click('#check');
+    await broken.waitForFunction(() => document.querySelector('#check-status').textContent !== '', null, {
+        timeout: BUILD_TIMEOUT,
+    });
+    assert.equal(await broken.textContent('#check-status'), 'The build failed: no check was run.');
+    assert.match(await broken.textContent('#messages'), /use of undeclared identifier 'x'/);
+    assert.equal(await broken.locator('#check-results li[data-passed]').count(), 0);
+    assert.equal(await broken.isEnabled('#check'), true);
+    await broken.close();
+
+    const endless = '#include <iostream>\nint main() {\n    for (long i = 0;; ++i) std::cout << "";\n}';
+    const page = await openTask(`#task-link=${await linkTask(endless, { limit: 10 })}`);
+    await page.click('#check');
+    await page.waitForSelector('#check-stop:not([hidden])', { timeout: BUILD_TIMEOUT });
+    const asked = Date.now();
+    await page.click('#check-stop');
+    await page.waitForFunction(() => window.demoEdit.checked, null, { timeout: 5000 });
+    assert.ok(Date.now() - asked < 2000, `stopped after ${Date.now() - asked} ms`);
+    assert.match(await page.textContent('#check-results'), /stopped/);
+    assert.deepEqual(page.problems, []);
+    await page.close();
 });
 
 test('a teacher makes a task link, a student opens it unbuilt and checks it, a damaged one is refused', async () => {
