@@ -16,6 +16,7 @@ export function elements() {
         share: $('#share'),
         download: $('#download'),
         downloadFile: $('#download-file'),
+        format: $('#format'),
         compare: $('#compare'),
         note: $('#edit-note'),
         status: $('#edit-status'),

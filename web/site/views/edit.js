@@ -21,6 +21,7 @@ import { fetchProgram, fetchSiteJson, shippedProgram } from './edit-program.js';
 import { buildSettings, compilerSettings, keptSettings, ownSettings, showSettings } from './edit-settings.js';
 import { createStepper } from './stepper.js';
 import { downloadEdit, downloadFile } from './edit-download.js';
+import { formatOpenFile } from './edit-format.js';
 import { runToEnd } from '../clients/compare-runs.js';
 import { BUILT, CACHE_PREFIX, FAILED } from '../channels/compiler-messages.js';
 import { editStore, changedFiles } from '../core/edit-store.js';
@@ -269,6 +270,7 @@ function wire(ed) {
     ui.undoReset.addEventListener('click', () => undoReset(ed));
     ui.download.addEventListener('click', () => downloadEdit(ed));
     ui.downloadFile.addEventListener('click', () => downloadFile(ed));
+    ui.format.addEventListener('click', () => formatOpenFile(ed));
     ui.share.addEventListener('click', () =>
         share(ed).catch((e) => say(ed, t('edit.share.failed', { reason: e.message }))),
     );
@@ -285,7 +287,8 @@ function wire(ed) {
 }
 
 // Ctrl+Enter builds wherever the focus is, the console included (where it would otherwise be a
-// plain Enter); taken before the editor or the terminal sees it.
+// plain Enter), and Shift+Alt+F formats the open file; taken before the editor or the terminal
+// sees them.
 function buildOnCtrlEnter(ed) {
     document.addEventListener(
         'keydown',
@@ -294,6 +297,10 @@ function buildOnCtrlEnter(ed) {
                 event.preventDefault();
                 event.stopPropagation();
                 build(ed);
+            } else if (event.code === 'KeyF' && event.shiftKey && event.altKey && ed.editors.open) {
+                event.preventDefault();
+                event.stopPropagation();
+                formatOpenFile(ed);
             }
         },
         true,

@@ -9,6 +9,7 @@ const GROUPS = [
         title: () => t('help.editor'),
         keys: [
             ['Ctrl+Enter', () => t('help.editor.build')],
+            ['Shift+Alt+F', () => t('help.editor.format')],
             ['Ctrl+Z', () => t('help.editor.undo')],
             ['Ctrl+Y, Ctrl+Shift+Z', () => t('help.editor.redo')],
             ['Tab, Shift+Tab', () => t('help.editor.indent')],

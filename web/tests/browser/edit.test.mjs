@@ -676,3 +676,68 @@ test('Download: the edit as its folder in a zip, built natively by its CMakeList
     fs.rmSync(dir, { recursive: true, force: true });
     assert.deepEqual(page.problems, []);
 });
+
+test('Format formats the open file as clang-format does natively, Ctrl+Z undoes it, and a formatter that cannot load changes nothing', async () => {
+    const page = await view('Gyok');
+    await edit(page);
+    const status = () => page.textContent('#edit-status');
+    const formatted = async (how) => {
+        await page.evaluate(() => (document.querySelector('#edit-status').textContent = ''));
+        if (how === 'key') await page.keyboard.press('Shift+Alt+F');
+        else await page.click('#format');
+        await page.waitForFunction(
+            () =>
+                document.querySelector('#edit-status').textContent !== '' &&
+                !/Loading/.test(document.querySelector('#edit-status').textContent),
+            null,
+            { timeout: 60000 },
+        );
+        return status();
+    };
+    const original = await text(page, 'Gyok.cpp');
+    // A learner's text: no indentation, operators run together, a long line.
+    const messy = original
+        .split('\n')
+        .map((line) => line.trimStart())
+        .join('\n')
+        .replace(/ = /g, '=')
+        .replace(
+            'int main() {',
+            'int main()\n{ int unused=1 ; (void)unused; if(unused){unused=2;} else {unused=3;}',
+        );
+    await replace(page, 'Gyok.cpp', messy);
+    assert.match(await formatted('button'), /Gyok\.cpp is formatted by the project's rules/);
+    const native = spawnSync(
+        'clang-format',
+        ['--assume-filename=Gyok.cpp', `--style=file:${path.join(h.SOURCE, '.clang-format')}`],
+        { input: messy, encoding: 'utf8' },
+    );
+    assert.equal(native.status, 0, native.stderr);
+    assert.equal(await text(page, 'Gyok.cpp'), native.stdout);
+    assert.match(await formatted('key'), /is formatted already/);
+    await page.click('[role="tabpanel"][data-file="Gyok.cpp"] .cm-content');
+    await page.keyboard.press('Control+z');
+    assert.equal(await text(page, 'Gyok.cpp'), messy, 'one undo brings the text back');
+
+    // Another page, whose formatter's code cannot be fetched.
+    const blocked = await view('Gyok');
+    await blocked.route('**/formatter/clang-format.wasm', (route) => route.abort());
+    await edit(blocked);
+    await replace(blocked, 'Gyok.cpp', messy);
+    await blocked.click('#format');
+    await blocked.waitForFunction(
+        () => /could not/.test(document.querySelector('#edit-status').textContent),
+        null,
+        {
+            timeout: 60000,
+        },
+    );
+    assert.match(
+        await blocked.textContent('#edit-status'),
+        /The formatter could not format the file \(.+\): the text is unchanged\./,
+    );
+    assert.equal(await text(blocked, 'Gyok.cpp'), messy);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+    await blocked.close();
+});
