@@ -13,6 +13,7 @@ import {
     buildMessage,
     prepareMessage,
 } from '../channels/compiler-messages.js';
+import { sourcesOf } from '../core/file-names.js';
 import { t } from '../texts/texts.js';
 
 // The builds not yet answered, each with the worker it went to.
@@ -173,10 +174,11 @@ export function createCompilerClient({
         // (see settle above).
         build(files, settings, options = {}) {
             const id = ++lastId;
+            const own = { ...settings, sources: sourcesOf(files, settings.sources) };
             return new Promise((resolve, reject) => {
                 const to = current();
                 builds.add(id, { worker: to, resolve, reject });
-                to.postMessage(buildMessage(id, files, settings, options));
+                to.postMessage(buildMessage(id, files, own, options));
             });
         },
         // Readies the compiler for these files, which are built as they are, out of sight, so that

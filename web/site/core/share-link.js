@@ -2,6 +2,7 @@
 // settings where they are not the program's own, as JSON, deflated and written in base64url.
 // Whatever a link holds is checked before it is trusted, since anyone can write one.
 import { checkSettings } from './build-settings.js';
+import { fileNameProblem } from './file-names.js';
 import { megabytes, t } from '../texts/texts.js';
 
 export const LINK_LIMIT = 32000; // characters of a shared link's fragment, at most
@@ -75,7 +76,14 @@ export async function unpackEdit(payload, program, names) {
         throw new Error(t('link.damaged'));
     }
     if (edit.program !== program) throw new Error(t('link.otherProgram', { program: String(edit.program) }));
-    const foreign = Object.keys(edit.files).filter((name) => !names.includes(name));
+    // A file that the program has not is one of the learner's own, under a name that one may have.
+    const added = Object.keys(edit.files).filter((name) => !names.includes(name));
+    const taken = [...names];
+    const foreign = added.filter((name) => {
+        const refused = fileNameProblem(name, taken) !== null;
+        if (!refused) taken.push(name);
+        return refused;
+    });
     if (foreign.length > 0) throw new Error(t('link.foreignFiles', { files: foreign.join(', ') }));
     if (Object.values(edit.files).some((text) => typeof text !== 'string'))
         throw new Error(t('link.damaged'));

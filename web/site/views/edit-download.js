@@ -1,6 +1,7 @@
 // Downloads of an edit: the whole program as a zip of its folder, as it stands in the tree, with
 // a CMakeLists.txt that builds it natively with the standard chosen; or the open file alone.
 import { zipFiles } from '../core/zip.js';
+import { sourcesOf } from '../core/file-names.js';
 import { say } from './edit-page.js';
 import { chosenSettings } from './edit-settings.js';
 import { t } from '../texts/texts.js';
@@ -40,7 +41,9 @@ export function downloadEdit(ed) {
     const { standard } = chosenSettings(ed);
     files.push({
         name: `${name}/CMakeLists.txt`,
-        bytes: encoder.encode(cmakeLists({ name, sources: settings.sources, standard })),
+        bytes: encoder.encode(
+            cmakeLists({ name, sources: sourcesOf(ed.editors.editedFiles(), settings.sources), standard }),
+        ),
     });
     save(ed, `${name}.zip`, zipFiles(files), 'application/zip');
 }

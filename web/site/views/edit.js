@@ -22,6 +22,7 @@ import { buildSettings, compilerSettings, keptSettings, ownSettings, showSetting
 import { createStepper } from './stepper.js';
 import { downloadEdit, downloadFile } from './edit-download.js';
 import { formatOpenFile } from './edit-format.js';
+import { setUpFiles } from './edit-files.js';
 import { runToEnd } from '../clients/compare-runs.js';
 import { BUILT, CACHE_PREFIX, FAILED } from '../channels/compiler-messages.js';
 import { editStore, changedFiles } from '../core/edit-store.js';
@@ -39,14 +40,7 @@ export function setUpEditing({ program, session }) {
         session,
         client: compilerClient(ui),
         program: shippedProgram(program),
-        stepper: createStepper({
-            session,
-            panel: ui.stepper,
-            hidden: [
-                document.querySelector('.source [role="tablist"]'),
-                ...document.querySelectorAll('.source [role="tabpanel"]'),
-            ],
-        }),
+        stepper: createStepper({ session, panel: ui.stepper }),
         editors: new FileEditors(),
         // The builds: the id of the latest, whose answer the page takes, and the files of the
         // last good Build.
@@ -59,6 +53,7 @@ export function setUpEditing({ program, session }) {
         notes: { notKept: false, notSaved: false },
     };
     setTestHooks(ed);
+    ed.files = setUpFiles(ed, () => changed(ed));
     wire(ed);
     markPassedTasks(program);
     setUpTaskAuthor(async () => {
@@ -124,6 +119,7 @@ async function open(ed, start = {}, shown = null) {
     showSettings(ed, shown ?? ownSettings(ed));
     await editors.make(program.files, start, () => changed(ed));
     window.demoEdit.editors = editors.byName;
+    ed.files.show();
     // A compiler that the browser keeps is readied at once, for the settings shown; a shared
     // draft, though, is not built until the learner asks.
     if ((await sayDownload(ed, compilerList)) && !ed.drafts.shown && !ed.task?.fromLink) {
@@ -280,9 +276,11 @@ function wire(ed) {
     ui.keep.addEventListener('click', () => keepDraft(ed));
     ui.discard.addEventListener('click', () => discardDraft(ed));
     buildOnCtrlEnter(ed);
-    // A task's link, or the way back from one, opens the view afresh with it.
+    // Another task, or a task's link, or the way back from one, opens the view afresh with it.
+    const taskOf = (hash) => (/^#task(-link)?=/.test(hash) ? hash : null);
+    const opened = taskOf(location.hash);
     window.addEventListener('hashchange', () => {
-        if (askedTask() !== (ed.task?.task.slug ?? null) && !/^#edit=/.test(location.hash)) location.reload();
+        if (taskOf(location.hash) !== opened) location.reload();
     });
 }
 

@@ -34,10 +34,9 @@ function createView() {
 
 const stepOf = (view) => view.current?.step ?? -1;
 
-// session: the view's console; panel: the stepper's element; hidden: the elements that the
-// panel stands in for while it is open.
-export function createStepper({ session, panel, hidden = [] }) {
-    const st = { session, panel, hidden, ui: makePanel(panel), view: createView() };
+// session: the view's console; panel: the stepper's element.
+export function createStepper({ session, panel }) {
+    const st = { session, panel, ui: makePanel(panel), view: createView() };
     // The browser tests' view of the panel, written as it changes; the stepper never reads it.
     window.demoStepper = { state: null, count: 0, ended: false };
     st.client = createStepClient({
@@ -83,21 +82,23 @@ function run(st, { name, wasm, texts, highlighted = {}, label = null, input }) {
     ui.buttons.into.focus();
 }
 
-function open({ panel, hidden, ui }) {
+// The panel takes the place of the source's files (their tabs, panels and tools), which the
+// page's style hides while <main> is marked as stepping, each keeping its own state.
+function open({ panel, ui }) {
     if (panel.hidden) choosePane(ui, panel, 'code');
     panel.hidden = false;
-    for (const node of hidden) node.hidden = true;
+    panel.closest('main')?.setAttribute('data-stepping', '');
 }
 
 // Closes the panel and ends the stepped run; the program stops first if it still runs, unless
 // another run has taken the console's place already.
-function close({ session, panel, hidden, client }, { stopRun = true } = {}) {
+function close({ session, panel, client }, { stopRun = true } = {}) {
     if (panel.hidden) return;
     if (stopRun && client.worker && session.worker === client.worker) session.endRun({ how: 'stopped' });
     client.detach();
     panel.closest('main')?.removeAttribute('data-step-pane');
     panel.hidden = true;
-    for (const node of hidden) node.hidden = false;
+    panel.closest('main')?.removeAttribute('data-stepping');
 }
 
 // Each run of the stepped program (Run again included, which opens the panel again).

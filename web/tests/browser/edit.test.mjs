@@ -496,16 +496,19 @@ test('a shared link opens as an unsaved draft, not built until asked; a damaged 
     }
 });
 
-test('a link naming a file that is not the program’s own is refused', async () => {
+test('a link naming a file that no edit may have is refused', async () => {
     const page = await view('Romai');
     const payload = await page.evaluate(async () => {
         const { packEdit } = await import('./assets/core/share-link.js');
-        return packEdit('Romai', { 'masik.h': 'int x;' });
+        return packEdit('Romai', { 'masik.h': 'int x;', '../etc/x.h': 'int y;' });
     });
     await page.close();
     const foreign = await view('Romai', { hash: `#edit=${payload}` });
     await foreign.waitForFunction(() => document.querySelector('#edit-note').textContent !== '');
-    assert.match(await foreign.textContent('#edit-note'), /does not have: masik\.h/);
+    assert.match(
+        await foreign.textContent('#edit-note'),
+        /it names files that no edit may have: \.\.\/etc\/x\.h\. Nothing was changed/,
+    );
     await foreign.close();
 });
 
@@ -740,4 +743,90 @@ test('Format formats the open file as clang-format does natively, Ctrl+Z undoes 
     assert.deepEqual(page.problems, []);
     await page.close();
     await blocked.close();
+});
+
+test("files of one's own: added, included and built, kept on reload and in a link, renamed, removed, refused with why, gone at Reset", async () => {
+    const page = await view('Gyok');
+    await edit(page);
+    const note = () => page.textContent('#file-note');
+    const name = async (value) => {
+        await page.fill('#file-name', value);
+        await page.click('#file-ok');
+    };
+    await page.click('#add-file');
+    // [a name, why it is refused]
+    for (const [bad, why] of [
+        ['', /a name is needed/],
+        ['../extra.h', /in no folder/],
+        ['extra.txt', /a source ends in \.cpp/],
+        ['GYOK.cpp', /another file has that name/],
+        ['.hidden.h', /letters without accents/],
+        [`${'x'.repeat(41)}.h`, /longer than 40/],
+    ]) {
+        await name(bad);
+        assert.match(await note(), why, bad);
+    }
+    await name('extra.h');
+    assert.match(await note(), /extra\.h is added/);
+    await page.evaluate(() =>
+        window.demoEdit.editors['extra.h'].replace(
+            '#pragma once\ninline const char* hello() { return "Szia!"; }\n',
+        ),
+    );
+    await page.click('#add-file');
+    await name('more.cpp');
+    await page.evaluate(() =>
+        window.demoEdit.editors['more.cpp'].replace('int twice(int n) { return 2 * n; }\n'),
+    );
+    const main = (await text(page, 'Gyok.cpp')).replace(
+        'int main() {',
+        '#include "extra.h"\nint twice(int n);\nint main() {\n    std::cout << hello() << twice(21) << std::endl;',
+    );
+    await replace(page, 'Gyok.cpp', main);
+    assert.equal((await build(page)).ok, true);
+    await h.settle(page, 1);
+    assert.match((await h.screen(page)).join('\n'), /Szia!42/);
+
+    // Kept on reload, with their tabs; in a shared link.
+    await page.reload();
+    await editing(page);
+    assert.deepEqual(await page.locator('.source > [role="tablist"] [role="tab"]').allTextContents(), [
+        'Gyok.cpp',
+        'extra.h',
+        'more.cpp',
+    ]);
+    await page.click('#share');
+    await page.waitForFunction(() => document.querySelector('#share-link').value !== '');
+    const link = await page.inputValue('#share-link');
+    const shared = await h.newPage(session.context);
+    await shared.goto(link);
+    await editing(shared);
+    assert.equal(await text(shared, 'extra.h'), await text(page, 'extra.h'));
+    await shared.close();
+
+    // Renamed (the program's own files cannot be, nor removed), then removed.
+    await page.click('.source > [role="tablist"] >> text=Gyok.cpp');
+    assert.equal(await page.isDisabled('#rename-file'), true);
+    assert.equal(await page.isDisabled('#remove-file'), true);
+    await page.click('.source > [role="tablist"] >> text=more.cpp');
+    await page.click('#rename-file');
+    await name('twice.cpp');
+    assert.match(await note(), /more\.cpp is now twice\.cpp/);
+    assert.equal(await text(page, 'twice.cpp'), 'int twice(int n) { return 2 * n; }\n');
+    page.once('dialog', (dialog) => dialog.accept());
+    await page.click('#remove-file');
+    assert.equal(await page.evaluate(() => 'twice.cpp' in window.demoEdit.editors), false);
+    const failed = await build(page);
+    assert.equal(failed.ok, false, 'twice is no longer defined');
+
+    // Reset: the program as shipped, and no file of one's own.
+    await page.click('#reset');
+    assert.deepEqual(await page.locator('.source > [role="tablist"] [role="tab"]').allTextContents(), [
+        'Gyok.cpp',
+    ]);
+    await page.reload();
+    await h.settle(page, 1);
+    assert.equal(await page.evaluate(() => localStorage.getItem('demo-edit:Gyok')), null);
+    assert.deepEqual(page.problems, []);
+    await page.close();
 });

@@ -19,6 +19,14 @@ test('an edit packed for a link unpacks to the same files', async () => {
     assert.deepEqual(await unpackEdit(payload, PROGRAM, NAMES), { files, settings: null });
 });
 
+test("an edit with files of the learner's own unpacks with them", async () => {
+    const files = { 'Romai.cpp': '#include "extra.h"\n', 'extra.h': '#pragma once\n', 'more.cpp': '' };
+    assert.deepEqual(await unpackEdit(await packEdit(PROGRAM, files), PROGRAM, NAMES), {
+        files,
+        settings: null,
+    });
+});
+
 test('an edit packed with its build settings unpacks with them', async () => {
     const files = { 'Romai.cpp': 'int main() {}\n' };
     const settings = { standard: 20, optimize: true };
@@ -63,9 +71,12 @@ const refused = [
     ],
     ['no program named', linkOfJson({ files: {} }), 'it is an edit of another program (undefined)'],
     [
-        'foreign file names',
-        linkOfJson({ program: PROGRAM, files: { 'Romai.cpp': '', 'masik.h': '', '../x': '' } }),
-        'it names files that this program does not have: masik.h, ../x',
+        'file names that no edit may have',
+        linkOfJson({
+            program: PROGRAM,
+            files: { 'Romai.cpp': '', '../x.h': '', 'ROMAI.H': '', 'a.exe': '', 'ok.h': '', 'OK.h': '' },
+        }),
+        'it names files that no edit may have: ../x.h, ROMAI.H, a.exe, OK.h',
     ],
     ['a text that is a number', linkOfJson({ program: PROGRAM, files: { 'Romai.cpp': 5 } }), 'it is damaged'],
     ['a text that is null', linkOfJson({ program: PROGRAM, files: { 'romai.h': null } }), 'it is damaged'],

@@ -154,3 +154,38 @@ test('a link whose task is damaged, too large or not allowed is refused with why
         /kind: ezek egyike lehet: extend, mend, write$/,
     );
 });
+
+test("a task folder that does not hold fails the site's build with its file and field named", async () => {
+    const { readTaskFolder } = await import('../../tools/tasks.mjs');
+    const fs = await import('node:fs');
+    const os = await import('node:os');
+    const path = await import('node:path');
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'task-'));
+    const write = (value) => fs.writeFileSync(path.join(dir, 'task.json'), JSON.stringify(value));
+    const file = path.join(dir, 'task.json');
+    write({
+        ...TASK,
+        files: undefined,
+        solution: undefined,
+        checks: [{ name: 'x', stdout: '', exit: 'one' }],
+    });
+    assert.throws(() => readTaskFolder(dir, PROGRAMS, 'grade_demo/x'), {
+        message: `${file}: checks[0].exit: outOfRange`,
+    });
+    write({ ...TASK });
+    assert.throws(
+        () => readTaskFolder(dir, PROGRAMS, 'grade_demo/x'),
+        /files, solution: a task folder has them in start\/ and solution\//,
+    );
+    fs.writeFileSync(file, '{ "program": ');
+    assert.throws(() => readTaskFolder(dir, PROGRAMS, 'grade_demo/x'), new RegExp(`^Error: ${file}: `));
+    write({ ...TASK, files: undefined, solution: undefined });
+    fs.mkdirSync(path.join(dir, 'start'));
+    fs.writeFileSync(path.join(dir, 'start', 'grade_demo.cpp'), 'int main() { return 2; }\n');
+    assert.equal(
+        readTaskFolder(dir, PROGRAMS, 'grade_demo/x').files['grade_demo.cpp'],
+        'int main() { return 2; }\n',
+    );
+    assert.throws(() => readTaskFolder(dir, PROGRAMS, 'Romai/x'), { message: `${file}: program: noProgram` });
+    fs.rmSync(dir, { recursive: true });
+});
