@@ -153,6 +153,10 @@ async function addCode(modulesDir, assets) {
 // the project's own .clang-format rules and the size of what its first use downloads. It is
 // fetched only when first used, so the service worker leaves it out of what it keeps at once.
 export const FORMATTER = 'assets/formatter/';
+
+// The files that the service worker does not keep at once: the compiler's (which its worker keeps
+// itself) and the formatter's, fetched when first used.
+export const isFetchedWhenUsed = (file) => isCompilerFile(file) || file.startsWith(FORMATTER);
 const FORMATTER_FILES = [
     'clang-format-web.js',
     'clang-format.js',
@@ -258,7 +262,7 @@ export async function buildSite(settings, siteDir) {
     writeServiceWorker(
         path.join(WEB, 'site', SERVICE_WORKER),
         siteDir,
-        filesUnder(siteDir).filter((f) => !isCompilerFile(f) && !f.startsWith(FORMATTER)),
+        filesUnder(siteDir).filter((f) => !isFetchedWhenUsed(f)),
         heads.policy,
     );
 }

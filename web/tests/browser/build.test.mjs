@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import * as h from './harness.mjs';
-import { isCompilerFile } from '../../tools/build-site.mjs';
+import { isCompilerFile, isFetchedWhenUsed } from '../../tools/build-site.mjs';
 
 let scratch;
 before(() => {
@@ -70,7 +70,7 @@ test("the service worker precaches every file of the site but itself and the com
     // The compiler's large files are the page's to keep when it first builds (edit tests check
     // that); they are in the site, and in no offline copy.
     assert.ok(all.some(isCompilerFile));
-    const files = all.filter((f) => f !== 'sw.js' && !isCompilerFile(f));
+    const files = all.filter((f) => f !== 'sw.js' && !isFetchedWhenUsed(f));
     assert.deepEqual(Object.keys(site.files).sort(), files);
     for (const file of files) {
         const hash = crypto.createHash('sha256').update(fs.readFileSync(path.join(siteDir, file)));

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import * as h from './harness.mjs';
 import { build, edit, view } from './editing.mjs';
-import { isCompilerFile } from '../../tools/build-site.mjs';
+import { isFetchedWhenUsed } from '../../tools/build-site.mjs';
 
 const session = h.useBrowser(); // its server serves the built site
 let scratch;
@@ -67,7 +67,7 @@ test('after one visit, a program never opened loads and runs offline, every file
     assert.equal(names.length, 1, names.join(', '));
     assert.match(names[0], /^demos-site \/ [0-9a-f]{16}$/);
     // Every file but the service worker and the in-page compiler's large files.
-    const files = h.filesUnder(h.SITE).filter((f) => f !== 'sw.js' && !isCompilerFile(f));
+    const files = h.filesUnder(h.SITE).filter((f) => f !== 'sw.js' && !isFetchedWhenUsed(f));
     assert.deepEqual(kept[names[0]], files);
 
     await context.setOffline(true);
