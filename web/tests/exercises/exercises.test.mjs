@@ -5,6 +5,7 @@
 //
 // DEMO_NODE_MODULES: the compiler's packages; DEMO_RUNTIME: the exception and step runtime.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -66,9 +67,47 @@ async function expectTask(original, build) {
     assert.ok(started.passed < task.checks.length, 'the starting files pass every check already');
 }
 
-test('every program of the collection with a task has at least one, and the collection has tasks', () => {
-    assert.ok(tasks.length > 0);
+test('every program of the collection has a task, and every task a model solution', () => {
+    const without = Object.keys(programs).filter((name) => !tasks.some((task) => task.program === name));
+    assert.deepEqual(without, []);
     for (const task of tasks) assert.ok(solutionFiles(task), `${task.id} has no model solution`);
+});
+
+test("at a terminal: a task started in a folder of one's own, checked failing with its differences, then passing", () => {
+    const demo = (...args) =>
+        spawnSync(path.join(source, 'demo'), args, { encoding: 'utf8', env: { ...process.env, LANG: 'C' } });
+    const folder = path.join(scratch, 'terminal');
+    const started = demo('task', 'grade_demo/top-band', folder);
+    assert.equal(started.status, 0, started.stderr);
+    assert.match(started.stdout, /A new band: excellent/);
+    const failing = demo('check', folder);
+    assert.equal(failing.status, 1);
+    assert.match(failing.stdout, /✗ 97 points is excellent\n/);
+    assert.match(failing.stdout, /the output differs from line 2, column 49/);
+    assert.match(failing.stdout, /osztalyzata: jeles/);
+    assert.match(failing.stdout, /3 of 5 checks passed\.\n$/);
+    const task = tasks.find((x) => x.id === 'grade_demo/top-band');
+    fs.writeFileSync(path.join(folder, 'grade_demo.cpp'), task.solution['grade_demo.cpp']);
+    const passing = demo('check', folder);
+    assert.equal(passing.status, 0, passing.stdout);
+    assert.match(passing.stdout, /5 of 5 checks passed\.\n$/);
+    // Refused: a folder that holds files, one inside the collection's, a task that is not.
+    for (const [args, refusal] of [
+        [['task', 'grade_demo/top-band', folder], /already holds files/],
+        [
+            ['task', 'grade_demo/top-band', path.join(source, 'control_flow/grade_demo/x')],
+            /inside the collection/,
+        ],
+        [
+            ['task', 'grade_demo/nope', path.join(scratch, 'other')],
+            /there is no task called 'grade_demo\/nope'/,
+        ],
+        [['check', path.join(scratch, 'nothing')], /holds no task/],
+    ]) {
+        const refused = demo(...args);
+        assert.equal(refused.status, 2, args.join(' '));
+        assert.match(refused.stderr, refusal);
+    }
 });
 
 describe('natively', { concurrency: Math.max(1, Math.floor(os.availableParallelism() / 2)) }, () => {
