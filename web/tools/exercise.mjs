@@ -12,12 +12,13 @@ import { readCollection } from './collection.mjs';
 import { readTaskFolder, readTasks } from './tasks.mjs';
 import { solutionFiles } from '../site/core/task.js';
 import { buildNatively, runChecks } from './check-run.mjs';
-import { visible } from '../site/core/checks.js';
+import { excerpt, visible } from '../site/core/checks.js';
 import { problemWords } from '../site/core/check-words.js';
 import { t, useTexts } from '../site/texts/texts.js';
 
 const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const MARK = '.task.json'; // in a learner's folder: which task it is
+const GAVE_LINES = 8; // of the output of a run that did not end as it should
 
 const lang = /^hu/i.test(process.env.LANG ?? '') ? 'hu' : 'en';
 useTexts(JSON.parse(fs.readFileSync(path.join(sourceDir, 'web/site/texts', `${lang}.json`), 'utf8')), lang);
@@ -76,6 +77,13 @@ function indent(text) {
         .join('\n');
 }
 
+// The lines of `text` around line `line`, made visible, with the count of those left out.
+function shownAround(text, line) {
+    const part = excerpt(text, line);
+    const skipped = (count) => (count > 0 ? [`      … ${t('check.linesLeftOut', { count })}`] : []);
+    return [...skipped(part.before), indent(part.text), ...skipped(part.after)].join('\n');
+}
+
 function report(results) {
     for (const { check, run, verdict } of results) {
         console.log(`${verdict.passed ? '  ✓' : '  ✗'} ${check.name[lang]}`);
@@ -84,8 +92,16 @@ function report(results) {
         for (const problem of verdict.problems) {
             console.log(`    ${problemWords(problem, check, run)}`);
             if (problem.what === 'stdout' || problem.what === 'stderr') {
-                console.log(`    ${t('check.expected')}:\n${indent(check[problem.what])}`);
-                console.log(`    ${t('check.actual')}:\n${indent(run[problem.what])}`);
+                const { line } = problem.difference;
+                console.log(`    ${t('check.expected')}:\n${shownAround(check[problem.what], line)}`);
+                console.log(`    ${t('check.actual')}:\n${shownAround(run[problem.what], line)}`);
+            } else if (run.stdout + run.stderr !== '') {
+                // A run that did not end as it should: the last lines of what it wrote.
+                const lines = (run.stdout + run.stderr).slice(-4000).split('\n');
+                const last = lines.slice(-GAVE_LINES).join('\n');
+                console.log(
+                    `    ${t('check.gave')}:\n${lines.length > GAVE_LINES ? '      …\n' : ''}${indent(last)}`,
+                );
             }
         }
     }

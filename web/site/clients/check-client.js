@@ -10,6 +10,7 @@ import { verdict } from '../core/checks.js';
 const PARALLEL = Math.max(1, Math.min(8, (globalThis.navigator?.hardwareConcurrency ?? 2) - 1));
 const CLOCK = Date.UTC(2026, 0, 5, 9, 0, 0); // the moment every check's clock starts at
 const SEED = 20260105;
+const START_LIMIT_MS = 60000; // for a worker to load, compile and start a program, at most
 
 const newWorker = () =>
     new Worker(new URL('../workers/check-worker.js', import.meta.url), { type: 'module' });
@@ -25,7 +26,11 @@ function runCheck(wasm, { name, input, limit }, running, worker = newWorker()) {
     return new Promise((resolve) => {
         const out = { 1: [], 2: [] };
         let readsAtEnd = 0;
-        let timer = null;
+        // The limit counts from the program's start; its worker has this long to start it.
+        let timer = setTimeout(
+            () => done({ how: 'crash', reason: 'the program did not start' }),
+            START_LIMIT_MS,
+        );
         const done = (end) => {
             clearTimeout(timer);
             worker.terminate();
@@ -37,9 +42,10 @@ function runCheck(wasm, { name, input, limit }, running, worker = newWorker()) {
         running.add(stopOne);
         worker.onmessage = ({ data }) => {
             if (data.readsAtEnd !== undefined) readsAtEnd = data.readsAtEnd;
-            if (data.type === CHECK.started)
+            if (data.type === CHECK.started) {
+                clearTimeout(timer);
                 timer = setTimeout(() => done({ how: 'timeout', seconds: limit }), limit * 1000);
-            else if (data.type === CHECK.output) for (const [fd, bytes] of data.chunks) out[fd].push(bytes);
+            } else if (data.type === CHECK.output) for (const [fd, bytes] of data.chunks) out[fd].push(bytes);
             else if (data.type === CHECK.ended) done(data.end);
             else if (data.type === CHECK.failed) done({ how: 'crash', reason: data.reason });
         };

@@ -91,3 +91,15 @@ export const visible = (text) => visibleChars(text).join('').replace(/\n$/, '');
 
 // Of `text`, the line that holds index `at` (by line number from 1), for showing a difference.
 export const lineOf = (text, line) => text.split('\n')[line - 1] ?? '';
+
+// Of a long text, the lines around line `line` (from 1): `around` before and after it, with the
+// count of those left out; a short text whole. For showing a difference in a text of any length.
+export function excerpt(text, line, around = 6) {
+    const ended = text.endsWith('\n');
+    const lines = (ended ? text.slice(0, -1) : text).split('\n');
+    if (lines.length <= 2 * around + 1) return { text, before: 0, after: 0 };
+    const from = Math.max(0, line - 1 - around);
+    const to = Math.min(lines.length, line + around);
+    const part = lines.slice(from, to).join('\n') + (to < lines.length || ended ? '\n' : '');
+    return { text: part, before: from, after: lines.length - to };
+}

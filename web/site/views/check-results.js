@@ -2,9 +2,12 @@
 // not hidden); after it each verdict, and for a failed check its input, what went wrong, the
 // expected and the actual output side by side with the first difference marked and the invisible
 // characters shown, and a button that steps through that check.
-import { visible, visibleChars } from '../core/checks.js';
+import { excerpt, visible, visibleChars } from '../core/checks.js';
 import { problemWords } from '../core/check-words.js';
 import { currentLanguage, t } from '../texts/texts.js';
+
+const AROUND = 12; // lines shown before and after a difference in a long output
+const GAVE_CHARACTERS = 4000; // of the end of the output of a run that did not end as it should
 
 function element(tag, props = {}, ...children) {
     const node = Object.assign(document.createElement(tag), props);
@@ -34,6 +37,19 @@ function shownText(text, mark = null) {
     return pre;
 }
 
+// A box of output whose end shows first.
+function endShown(box) {
+    box.classList.add('from-end');
+    return box;
+}
+
+// The end of a long output, from the start of a line.
+function lastLines(output) {
+    if (output.length <= GAVE_CHARACTERS) return output;
+    const end = output.slice(-GAVE_CHARACTERS);
+    return '…\n' + end.slice(end.indexOf('\n') + 1);
+}
+
 function labelled(label, node) {
     return element('div', { className: 'check-part' }, element('h5', { textContent: label }), node);
 }
@@ -43,8 +59,28 @@ function sideBySide(expected, actual, difference, actualAt) {
     return element(
         'div',
         { className: 'check-diff' },
-        labelled(t('check.expected'), shownText(expected, difference.at)),
-        labelled(t('check.actual'), shownText(actual, actualAt)),
+        labelled(t('check.expected'), shownAround(expected, difference.at)),
+        labelled(t('check.actual'), shownAround(actual, actualAt)),
+    );
+}
+
+// A text marked at `mark`, or, where it is long, the lines around the mark with the count of
+// those left out: an output of a million lines shows as a few.
+function shownAround(text, mark) {
+    const line = text.slice(0, mark).split('\n').length;
+    const part = excerpt(text, line, AROUND);
+    if (part.before === 0 && part.after === 0) return shownText(text, mark);
+    const start = text.split('\n').slice(0, part.before).join('\n').length + (part.before > 0 ? 1 : 0);
+    const skipped = (count) =>
+        count > 0
+            ? [element('p', { className: 'skipped', textContent: `… ${t('check.linesLeftOut', { count })}` })]
+            : [];
+    return element(
+        'div',
+        {},
+        ...skipped(part.before),
+        shownText(part.text, mark - start),
+        ...skipped(part.after),
     );
 }
 
@@ -72,7 +108,7 @@ function problemNode(problem, check, run) {
             {},
             words,
             ...(problem.what === 'end' && output !== ''
-                ? [labelled(t('check.gave'), shownText(output))]
+                ? [labelled(t('check.gave'), endShown(shownText(lastLines(output))))]
                 : []),
         );
     }
@@ -96,6 +132,14 @@ export function showChecks(list, task, results, stepThrough = null) {
             checkItem(check, results?.[index] ?? null, index === firstFailed, () => stepThrough?.(index)),
         ),
     );
+    // Each marked difference scrolled into its box's view (the box, not the page).
+    requestAnimationFrame(() => {
+        for (const mark of list.querySelectorAll('pre.check-text mark')) {
+            const box = mark.closest('pre');
+            box.scrollTop = Math.max(0, mark.offsetTop - box.clientHeight / 2);
+        }
+        for (const box of list.querySelectorAll('pre.from-end')) box.scrollTop = box.scrollHeight;
+    });
 }
 
 function checkItem(check, result, open, stepThrough) {

@@ -189,3 +189,11 @@ test("a task folder that does not hold fails the site's build with its file and 
     assert.throws(() => readTaskFolder(dir, PROGRAMS, 'Romai/x'), { message: `${file}: program: noProgram` });
     fs.rmSync(dir, { recursive: true });
 });
+
+test('a long text shows as the lines around a line, with the count of those left out', async () => {
+    const { excerpt } = await import('../../site/core/checks.js');
+    const text = Array.from({ length: 100 }, (_, i) => `${i + 1}`).join('\n') + '\n';
+    assert.deepEqual(excerpt(text, 50, 2), { text: '48\n49\n50\n51\n52\n', before: 47, after: 48 });
+    assert.deepEqual(excerpt(text, 1, 2), { text: '1\n2\n3\n', before: 0, after: 97 });
+    assert.deepEqual(excerpt('a\nb\n', 1, 2), { text: 'a\nb\n', before: 0, after: 0 });
+});
