@@ -5,6 +5,7 @@ import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { verdict } from '../site/core/checks.js';
+import { textOfBytes } from '../site/core/render.js';
 
 export const FLOOD_LIMIT = 1024 * 1024; // bytes of output after which a run is stopped
 
@@ -33,7 +34,7 @@ export function runOnce(command, input, limitSeconds) {
         child.stdin.end(input);
         child.on('close', (code, signal) => {
             clearTimeout(timer);
-            const text = (stream) => Buffer.concat(out[stream]).toString('utf8');
+            const text = (stream) => textOfBytes(new Uint8Array(Buffer.concat(out[stream])));
             const end = stoppedBy ?? (signal ? { how: 'crash', reason: signal } : { how: 'exit', code });
             resolve({ stdout: text('stdout'), stderr: text('stderr'), end });
         });

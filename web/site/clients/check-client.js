@@ -5,6 +5,7 @@
 // ends them all at once.
 import { CHECK } from '../channels/check-messages.js';
 import { verdict } from '../core/checks.js';
+import { textOfBytes } from '../core/render.js';
 
 // Runs at once: as many as the machine has cores to spare, up to 8.
 const PARALLEL = Math.max(1, Math.min(8, (globalThis.navigator?.hardwareConcurrency ?? 2) - 1));
@@ -35,7 +36,7 @@ function runCheck(wasm, { name, input, limit }, running, worker = newWorker()) {
             clearTimeout(timer);
             worker.terminate();
             running.delete(stopOne);
-            const text = (fd) => new TextDecoder().decode(concat(out[fd]));
+            const text = (fd) => textOfBytes(concat(out[fd]));
             resolve({ stdout: text(1), stderr: text(2), end, readsAtEnd });
         };
         const stopOne = () => done({ how: 'stopped' });

@@ -22,6 +22,37 @@ function sequence(b) {
     return null;
 }
 
+// The text of a whole stream's bytes as a check compares it: UTF-8 as text, and every byte that is
+// no UTF-8 text as \xF7, as the console shows it, so that two outputs agree only where their
+// bytes do (and a JSON text can say what is expected of bytes that are no text).
+export function textOfBytes(bytes) {
+    let out = '';
+    for (let i = 0; i < bytes.length;) {
+        const b = bytes[i];
+        const form = b < 0x80 ? [0] : sequence(b);
+        const [count, low, high] = form ?? [-1];
+        if (count === 0) {
+            out += String.fromCharCode(b);
+            i += 1;
+            continue;
+        }
+        const whole =
+            count > 0 &&
+            i + count < bytes.length &&
+            bytes[i + 1] >= low &&
+            bytes[i + 1] <= high &&
+            bytes.subarray(i + 2, i + 1 + count).every((c) => c >= 0x80 && c <= 0xbf);
+        if (whole) {
+            out += new TextDecoder().decode(bytes.subarray(i, i + 1 + count));
+            i += 1 + count;
+        } else {
+            out += hex(b);
+            i += 1;
+        }
+    }
+    return out;
+}
+
 export class Renderer {
     // `colour` starts every piece of this stream's text; `bell` is called for each bell.
     constructor(colour = '', bell = () => {}) {

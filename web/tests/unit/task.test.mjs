@@ -197,3 +197,23 @@ test('a long text shows as the lines around a line, with the count of those left
     assert.deepEqual(excerpt(text, 1, 2), { text: '1\n2\n3\n', before: 0, after: 97 });
     assert.deepEqual(excerpt('a\nb\n', 1, 2), { text: 'a\nb\n', before: 0, after: 0 });
 });
+
+test('a check compares bytes: text as text, and every byte that is no text as \\xNN, as the console shows it', async () => {
+    const { textOfBytes } = await import('../../site/core/render.js');
+    const text = (bytes) => textOfBytes(Uint8Array.from(bytes));
+    // [the bytes, their text]
+    for (const [bytes, shown] of [
+        [[0x41, 0xc3, 0xa1, 0x0a], 'Aá\n'],
+        [[0xbf, 0x92], '\\xBF\\x92'],
+        [[0xe2, 0x82, 0xac], '€'],
+        [[0xe2, 0x82], '\\xE2\\x82'],
+        [[0xc0, 0x80], '\\xC0\\x80'],
+        [[0xed, 0xa0, 0x80], '\\xED\\xA0\\x80'],
+        [[0xf0, 0x9f, 0x98, 0x80], '😀'],
+    ])
+        assert.equal(text(bytes), shown, JSON.stringify(bytes));
+    // Two outputs that a replacement character would make alike differ.
+    const check = { stdout: text([0xbf, 0x92]), stderr: '', exit: 0 };
+    const run = { stdout: text([0xbf, 0x93]), stderr: '', end: { how: 'exit', code: 0 } };
+    assert.equal(verdict(check, run).passed, false);
+});
