@@ -38,6 +38,14 @@ function load(ids = []) {
     return { programs, tasks };
 }
 
+// The collection and the task `id`, which must be one of its tasks.
+function loadTask(id) {
+    if (!/^[\w-]+\/[\w-]+$/.test(id) || !fs.existsSync(path.join(sourceDir, 'exercises', id, 'task.json')))
+        fail(t('cli.task.none', { id }));
+    const { programs, tasks } = load([id]);
+    return { programs, task: tasks[0] };
+}
+
 function list(program) {
     const { tasks } = load();
     for (const task of tasks.filter((x) => !program || x.program === program))
@@ -58,10 +66,7 @@ function newFolder(folder, programs) {
 }
 
 function start(id, folder) {
-    if (!/^[\w-]+\/[\w-]+$/.test(id) || !fs.existsSync(path.join(sourceDir, 'exercises', id, 'task.json')))
-        fail(t('cli.task.none', { id }));
-    const { programs, tasks } = load([id]);
-    const task = tasks[0];
+    const { programs, task } = loadTask(id);
     const dir = newFolder(folder, programs);
     fs.mkdirSync(dir, { recursive: true });
     for (const [name, text] of Object.entries(task.files)) fs.writeFileSync(path.join(dir, name), text);
@@ -118,13 +123,7 @@ async function check(folder) {
     } catch {
         fail(t('cli.check.noTask', { folder: dir }));
     }
-    if (
-        !/^[\w-]+\/[\w-]+$/.test(mark?.id ?? '') ||
-        !fs.existsSync(path.join(sourceDir, 'exercises', mark.id, 'task.json'))
-    )
-        fail(t('cli.task.none', { id: String(mark?.id) }));
-    const { programs, tasks } = load([mark.id]);
-    const task = tasks[0];
+    const { programs, task } = loadTask(String(mark?.id));
     const binary = buildNatively(dir, programs[task.program]?.standard ?? 17);
     if (!binary) {
         console.log(t('check.buildFailed'));

@@ -1,9 +1,13 @@
 // The collection's tasks, from exercises/<program>/<task>/: task.json, the files it starts from
-// in start/ and its model solution's in solution/, read into the one task format
+// in start/ and its model solution's in solution/ (or "solution": "program"), read into the one task format
 // (site/core/task.js). A task that does not hold is an error that names its file and field.
 import fs from 'node:fs';
 import path from 'node:path';
 import { readTask, TaskError } from '../site/core/task.js';
+
+// task.json's "solution" where the model solution is the program as the collection has it: the
+// program's own text of each file that start/ changes (a planted fault mended, a body written back).
+export const SHIPPED = 'program';
 
 const folderFiles = (dir) =>
     fs.existsSync(dir)
@@ -24,17 +28,20 @@ export function readTaskFolder(dir, programs, id) {
     } catch (error) {
         throw new Error(`${file}: ${error.message}`);
     }
-    if (value && typeof value === 'object' && ('files' in value || 'solution' in value))
+    const shipped = value?.solution === SHIPPED; // the model solution is the program as it is
+    if (value && typeof value === 'object' && ('files' in value || ('solution' in value && !shipped)))
         throw new Error(`${file}: files, solution: a task folder has them in start/ and solution/`);
-    try {
-        const task = readTask(
-            {
-                ...value,
-                files: folderFiles(path.join(dir, 'start')),
-                solution: folderFiles(path.join(dir, 'solution')),
-            },
-            programs,
+    const start = folderFiles(path.join(dir, 'start'));
+    let solution = folderFiles(path.join(dir, 'solution'));
+    if (shipped) {
+        if (solution || !start)
+            throw new Error(`${file}: solution: "${SHIPPED}" needs start/ and no solution/`);
+        solution = Object.fromEntries(
+            Object.keys(start).map((name) => [name, programs[value.program]?.files[name]]),
         );
+    }
+    try {
+        const task = readTask({ ...value, files: start, solution }, programs);
         if (task.program !== id.split('/')[0])
             throw new TaskError('program', 'noProgram', { program: String(task.program) });
         return { id, ...task };

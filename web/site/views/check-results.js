@@ -5,20 +5,15 @@
 import { excerpt, visible, visibleChars } from '../core/checks.js';
 import { problemWords } from '../core/check-words.js';
 import { currentLanguage, t } from '../texts/texts.js';
+import { el } from './dom.js';
 
 const AROUND = 12; // lines shown before and after a difference in a long output
 const GAVE_CHARACTERS = 4000; // of the end of the output of a run that did not end as it should
 
-function element(tag, props = {}, ...children) {
-    const node = Object.assign(document.createElement(tag), props);
-    node.append(...children);
-    return node;
-}
-
 // A text with its invisible characters shown; from `mark` on (an index into the text itself),
 // marked as where it differs.
 function shownText(text, mark = null) {
-    const pre = element('pre', { className: 'check-text' });
+    const pre = el('pre', { className: 'check-text' });
     if (text === '' && mark === null) {
         pre.textContent = t('check.nothing');
         return pre;
@@ -33,7 +28,7 @@ function shownText(text, mark = null) {
         .slice(mark + 1)
         .join('')
         .replace(/\n$/, '');
-    pre.append(chars.slice(0, mark).join(''), element('mark', { textContent: at }), rest);
+    pre.append(chars.slice(0, mark).join(''), el('mark', { textContent: at }), rest);
     return pre;
 }
 
@@ -51,12 +46,12 @@ function lastLines(output) {
 }
 
 function labelled(label, node) {
-    return element('div', { className: 'check-part' }, element('h5', { textContent: label }), node);
+    return el('div', { className: 'check-part' }, el('h5', { textContent: label }), node);
 }
 
 // Expected and actual side by side, each marked where they first differ.
 function sideBySide(expected, actual, difference, actualAt) {
-    return element(
+    return el(
         'div',
         { className: 'check-diff' },
         labelled(t('check.expected'), shownAround(expected, difference.at)),
@@ -73,15 +68,9 @@ function shownAround(text, mark) {
     const start = text.split('\n').slice(0, part.before).join('\n').length + (part.before > 0 ? 1 : 0);
     const skipped = (count) =>
         count > 0
-            ? [element('p', { className: 'skipped', textContent: `… ${t('check.linesLeftOut', { count })}` })]
+            ? [el('p', { className: 'skipped', textContent: `… ${t('check.linesLeftOut', { count })}` })]
             : [];
-    return element(
-        'div',
-        {},
-        ...skipped(part.before),
-        shownText(part.text, mark - start),
-        ...skipped(part.after),
-    );
+    return el('div', {}, ...skipped(part.before), shownText(part.text, mark - start), ...skipped(part.after));
 }
 
 // Where in `actual` the difference found in `expected` at `at` stands: the same index, unless a
@@ -97,13 +86,13 @@ function actualIndex(expected, actual, difference) {
 }
 
 function problemNode(problem, check, run) {
-    const words = element('p', {
+    const words = el('p', {
         className: 'problem',
         textContent: problemWords(problem, check, run, run.readsAtEnd),
     });
     if (problem.what !== 'stdout' && problem.what !== 'stderr') {
         const output = run.stdout + run.stderr;
-        return element(
+        return el(
             'div',
             {},
             words,
@@ -114,7 +103,7 @@ function problemNode(problem, check, run) {
     }
     const expected = check[problem.what];
     const actual = run[problem.what];
-    return element(
+    return el(
         'div',
         {},
         words,
@@ -143,37 +132,32 @@ export function showChecks(list, task, results, stepThrough = null) {
 }
 
 function checkItem(check, result, open, stepThrough) {
-    const item = element('li', { className: 'check' });
+    const item = el('li', { className: 'check' });
     if (result) item.dataset.passed = String(result.verdict.passed);
     const mark = result ? (result.verdict.passed ? '✓ ' : '✗ ') : '';
     const hidden = check.hidden ? ` (${t('check.hidden')})` : '';
-    item.append(element('strong', { textContent: mark + check.name[currentLanguage()] + hidden }));
+    item.append(el('strong', { textContent: mark + check.name[currentLanguage()] + hidden }));
     if (result && !result.verdict.passed) {
         const { problems } = result.verdict;
         const summary = problemWords(problems[0], check, result.run, result.run.readsAtEnd);
         item.append(
-            element(
+            el(
                 'details',
                 { open, className: 'failure' },
-                element('summary', { textContent: summary }),
+                el('summary', { textContent: summary }),
                 ...failure(check, result, stepThrough),
             ),
         );
     } else if (!check.hidden || result) {
         item.append(
-            element(
-                'details',
-                {},
-                element('summary', { textContent: t('check.input') }),
-                shownText(check.input),
-            ),
+            el('details', {}, el('summary', { textContent: t('check.input') }), shownText(check.input)),
         );
     }
     return item;
 }
 
 function failure(check, { run, verdict }, stepThrough) {
-    const step = element('button', {
+    const step = el('button', {
         type: 'button',
         className: 'step-check',
         textContent: t('check.stepThrough'),
@@ -185,5 +169,3 @@ function failure(check, { run, verdict }, stepThrough) {
         step,
     ];
 }
-
-export const showResults = (list, task, results, stepThrough) => showChecks(list, task, results, stepThrough);

@@ -2,6 +2,7 @@
 // the focus is in no editor, console or field: the editor's, the console's and the Steps
 // panel's, in the page's language.
 import { t } from '../texts/texts.js';
+import { el } from './dom.js';
 
 // Each key with what it does, by group; the texts written out (the texts' test reads them).
 const GROUPS = [
@@ -45,12 +46,6 @@ const GROUPS = [
         ],
     },
 ];
-
-const el = (tag, props = {}, children = []) => {
-    const node = Object.assign(document.createElement(tag), props);
-    for (const child of children) node.append(child);
-    return node;
-};
 
 // Where a typed ? is text, not a request for help.
 const typing = (target) =>

@@ -4,14 +4,9 @@
 // core/memory-picture.js's.
 import { blockWords, memoryPicture, pictureWords, problemWords } from '../core/memory-picture.js';
 import { formatNumber, t } from '../texts/texts.js';
+import { el } from './dom.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
-
-const el = (tag, props = {}, children = []) => {
-    const node = Object.assign(document.createElement(tag), props);
-    for (const child of children) node.append(child);
-    return node;
-};
 
 // The section's elements, made once: { section, picture, stack, heap, arrows, notes, words }.
 export function makeMemory() {

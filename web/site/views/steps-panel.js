@@ -3,6 +3,7 @@
 // What it shows and when is the stepper's (stepper.js).
 import { t, formatNumber } from '../texts/texts.js';
 import { makeMemory } from './memory-view.js';
+import { el } from './dom.js';
 
 // Each control's label and each key's name, their keys written out (the texts' test reads them).
 const LABELS = {
@@ -39,13 +40,6 @@ const CONTROLS = [
 // The control whose key a keydown is, if any.
 export const controlOf = (event) =>
     CONTROLS.find((c) => c.key === event.key && c.shift === event.shiftKey)?.go ?? null;
-
-const el = (tag, { dataset = {}, ...props } = {}, children = []) => {
-    const node = Object.assign(document.createElement(tag), props);
-    Object.assign(node.dataset, dataset);
-    for (const child of children) node.append(child);
-    return node;
-};
 
 // The file tabs, in their order, none chosen yet.
 export const fileTabs = (ui, order) =>

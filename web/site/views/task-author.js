@@ -5,12 +5,7 @@ import { packTask, problemText, TASK_LINK_PREFIX } from '../core/task-link.js';
 import { readTask } from '../core/task.js';
 import { LINK_LIMIT } from '../core/share-link.js';
 import { t } from '../texts/texts.js';
-
-function element(tag, props = {}, ...children) {
-    const node = Object.assign(document.createElement(tag), props);
-    node.append(...children);
-    return node;
-}
+import { el } from './dom.js';
 
 // A task to start from: this program's files as they are, one check to fill in.
 const example = (program) =>
@@ -30,23 +25,23 @@ const example = (program) =>
 export function setUpTaskAuthor(program) {
     const list = document.getElementById('tasks');
     if (!list) return;
-    const text = element('textarea', { id: 'task-json', rows: 14, spellcheck: false });
+    const text = el('textarea', { id: 'task-json', rows: 14, spellcheck: false });
     text.setAttribute('aria-label', t('task.author.label'));
-    const make = element('button', {
+    const make = el('button', {
         type: 'button',
         id: 'make-task-link',
         textContent: t('task.author.make'),
     });
-    const note = element('p', { id: 'task-author-note', role: 'status' });
-    const link = element('input', { type: 'text', id: 'task-link', readOnly: true, hidden: true });
+    const note = el('p', { id: 'task-author-note', role: 'status' });
+    const link = el('input', { type: 'text', id: 'task-link', readOnly: true, hidden: true });
     link.setAttribute('aria-label', t('task.author.linkLabel'));
-    const box = element(
+    const box = el(
         'details',
         { id: 'task-author' },
-        element('summary', { textContent: t('task.author.title') }),
-        element('p', { textContent: t('task.author.help') }),
+        el('summary', { textContent: t('task.author.title') }),
+        el('p', { textContent: t('task.author.help') }),
         text,
-        element('div', {}, make),
+        el('div', {}, make),
         note,
         link,
     );

@@ -9,11 +9,12 @@ import { buildFor, step } from './edit-build.js';
 import { say } from './edit-page.js';
 import { buildSettings, compilerSettings } from './edit-settings.js';
 import { browserStorage } from './edit-drafts.js';
-import { showResults, showChecks } from './check-results.js';
+import { showChecks } from './check-results.js';
 import { KIND_WORDS } from '../core/check-words.js';
 import { editStore } from '../core/edit-store.js';
 import { isPassed, markPassed, TASK_EDIT_PREFIX, taskKey } from '../core/task-progress.js';
 import { currentLanguage, seconds, t } from '../texts/texts.js';
+import { el } from './dom.js';
 
 // The task that the view's address asks for: its slug, or null.
 export const askedTask = () => /^#task=([\w-]+)$/.exec(location.hash)?.[1] ?? null;
@@ -46,26 +47,20 @@ export async function openTask(ed, task, open, { fromLink = false } = {}) {
 
 // ---- The panel -----------------------------------------------------------------------------
 
-function element(tag, props = {}, ...children) {
-    const node = Object.assign(document.createElement(tag), props);
-    node.append(...children);
-    return node;
-}
-
 // Paragraphs of a task's text: a blank line between them.
-const paragraphs = (text) => text.split(/\n\s*\n/).map((part) => element('p', { textContent: part.trim() }));
+const paragraphs = (text) => text.split(/\n\s*\n/).map((part) => el('p', { textContent: part.trim() }));
 
 function panel(ed, task, fromLink) {
     const lang = currentLanguage();
     const section = document.getElementById('task');
-    const check = element('button', { type: 'button', id: 'check', textContent: t('task.check') });
-    const stop = element('button', {
+    const check = el('button', { type: 'button', id: 'check', textContent: t('task.check') });
+    const stop = el('button', {
         type: 'button',
         id: 'check-stop',
         textContent: t('task.stop'),
         hidden: true,
     });
-    const solution = element('button', {
+    const solution = el('button', {
         type: 'button',
         id: 'show-solution',
         textContent: t('task.solution.show'),
@@ -76,26 +71,26 @@ function panel(ed, task, fromLink) {
         check,
         stop,
         solution,
-        status: element('p', { id: 'check-status', role: 'status' }),
-        results: element('ol', { id: 'check-results', className: 'checks' }),
-        solutionFiles: element('div', { id: 'solution-files', hidden: true }),
+        status: el('p', { id: 'check-status', role: 'status' }),
+        results: el('ol', { id: 'check-results', className: 'checks' }),
+        solutionFiles: el('div', { id: 'solution-files', hidden: true }),
     };
     section.replaceChildren(
-        element('h2', { id: 'task-title', textContent: task.title[lang] }),
-        element('p', { className: 'kind', textContent: KIND_WORDS[task.kind]() }),
-        ...(fromLink ? [element('p', { className: 'from-link', textContent: t('task.fromLink') })] : []),
+        el('h2', { id: 'task-title', textContent: task.title[lang] }),
+        el('p', { className: 'kind', textContent: KIND_WORDS[task.kind]() }),
+        ...(fromLink ? [el('p', { className: 'from-link', textContent: t('task.fromLink') })] : []),
         ...paragraphs(task.text[lang]),
         ...(task.hint
             ? [
-                  element(
+                  el(
                       'details',
                       { className: 'hint' },
-                      element('summary', { textContent: t('task.hint') }),
+                      el('summary', { textContent: t('task.hint') }),
                       ...paragraphs(task.hint[lang]),
                   ),
               ]
             : []),
-        element('div', { className: 'task-bar' }, check, stop, solution),
+        el('div', { className: 'task-bar' }, check, stop, solution),
         ui.status,
         ui.results,
         ui.solutionFiles,
@@ -126,20 +121,16 @@ export function checkTask(ed) {
         ...compilerSettings(ed, buildSettings(ed)),
         building: t('task.building'),
         built: (result) => runAll(ed, result, workers, asked),
-        failed: () => {
-            for (const worker of workers) worker.terminate();
-            ui.check.disabled = false;
-            ui.status.textContent = t('check.buildFailed');
-            showChecks(ui.results, task, null);
-        },
-        // Another build, or Cancel, took its place: no verdict.
-        dropped: () => {
-            for (const worker of workers) worker.terminate();
-            ui.check.disabled = false;
-            ui.status.textContent = '';
-            showChecks(ui.results, task, null);
-        },
+        failed: () => noVerdict(t('check.buildFailed')),
+        dropped: () => noVerdict(''), // another build, or Cancel, took its place
     });
+    // Check given back, the checks listed as before, and the workers ended.
+    function noVerdict(status) {
+        for (const worker of workers) worker.terminate();
+        ui.check.disabled = false;
+        ui.status.textContent = status;
+        showChecks(ui.results, task, null);
+    }
 }
 
 async function runAll(ed, { wasm, waited }, workers, asked) {
@@ -161,7 +152,7 @@ async function runAll(ed, { wasm, waited }, workers, asked) {
     const counts = { passed, total: task.checks.length, time };
     ui.status.textContent = all ? t('task.allPassed', counts) : t('task.somePassed', counts);
     say(ed, ui.status.textContent);
-    showResults(ui.results, task, results, (index) => stepThrough(ed, task.checks[index]));
+    showChecks(ui.results, task, results, (index) => stepThrough(ed, task.checks[index]));
     window.demoEdit.checked = {
         passed,
         total: task.checks.length,
@@ -198,10 +189,10 @@ function showSolution(ed) {
     const { task, ui } = ed.task;
     if (!ed.task.checked || !task.solution || !window.confirm(t('task.solution.confirm'))) return;
     ui.solutionFiles.replaceChildren(
-        element('h3', { textContent: t('task.solution.title') }),
+        el('h3', { textContent: t('task.solution.title') }),
         ...Object.entries(task.solution).flatMap(([name, text]) => [
-            element('h4', {}, element('code', { textContent: name })),
-            element('pre', { className: 'solution' }, element('code', { textContent: text })),
+            el('h4', {}, el('code', { textContent: name })),
+            el('pre', { className: 'solution' }, el('code', { textContent: text })),
         ]),
     );
     ui.solutionFiles.hidden = false;

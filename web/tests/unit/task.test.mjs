@@ -187,6 +187,16 @@ test("a task folder that does not hold fails the site's build with its file and 
         'int main() { return 2; }\n',
     );
     assert.throws(() => readTaskFolder(dir, PROGRAMS, 'Romai/x'), { message: `${file}: program: noProgram` });
+    // A model solution that is the program as it is: its own text of each file the start changes.
+    write({ ...TASK, files: undefined, solution: 'program' });
+    const mended = readTaskFolder(dir, PROGRAMS, 'grade_demo/x');
+    assert.deepEqual(mended.solution, PROGRAMS.grade_demo.files);
+    assert.equal(mended.files['grade_demo.cpp'], 'int main() { return 2; }\n');
+    fs.mkdirSync(path.join(dir, 'solution'));
+    assert.throws(
+        () => readTaskFolder(dir, PROGRAMS, 'grade_demo/x'),
+        /solution: "program" needs start\/ and no solution\//,
+    );
     fs.rmSync(dir, { recursive: true });
 });
 
