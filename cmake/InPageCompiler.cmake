@@ -27,6 +27,6 @@ add_custom_command(
     COMMAND ${DEMOS_NODE} ${web_tools}/build-runtime.mjs ${DEMOS_COMPILER_MODULES}
             ${emscripten_root}/system/lib ${DEMOS_COMPILER_RUNTIME}
     DEPENDS ${web_tools}/build-runtime.mjs ${compiler_package}/cpp_exception_tag.c
-            ${compiler_package}/library_throws.cpp ${compiler_package}/step_hook.c
+            ${compiler_package}/library_throws.cpp ${compiler_package}/step_hook.c ${compiler_package}/step_log.c
             ${DEMOS_TOOLCHAIN_MODULES} ${DEMOS_COMPILER_MODULES}/.package-lock.json
     COMMENT "Building the exception and step runtime with the in-page compiler")

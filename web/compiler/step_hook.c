@@ -1,14 +1,8 @@
-/* The step half of the exception and step runtime (build-runtime.mjs): the call that a program
-   built to be stepped through makes at the start of each line of its own files. The stepper puts
-   it there, into the linked program, and the page answers it. A program has the import only when
-   it is linked with this function exported (a build to step through); other programs drop both. */
+/* The step half of the exception and step runtime (build-runtime.mjs): what a program built to
+   be stepped through does at the start of each line of its own files, and the heap as its
+   allocator knows it. The steps are in step_log.c. A program has these functions only when it is
+   linked with them exported (a build to step through); other programs drop them. */
 #include <stddef.h>
-
-__attribute__((import_module("demos"), import_name("step"))) void demos_step(int step, int frame);
-
-void demos_step_keep(int step, int frame) {
-    demos_step(step, frame);
-}
 
 /* The heap, as the allocator itself knows it: a build to step through is linked with
    --wrap for each function below (see the toolchain's link flags), so that the program's every

@@ -1,7 +1,8 @@
 // Builds the exception and step runtime that every in-page program links: libc++abi's exception
 // code and libunwind's WebAssembly unwinder, compiled from the sources that Debian's emscripten
 // package installs, plus our definition of the exception tag, and the call that a program built to
-// be stepped through makes at each line (step_hook.c; other programs drop it at their link). The
+// be stepped through makes at each line with its allocator's (step_log.c, step_hook.c; other
+// programs drop them at their link). The
 // compiler's own libc++abi is built without exceptions; these objects, linked before it, take its
 // place where it matters.
 //
@@ -130,6 +131,7 @@ function sourceTree(systemLib) {
         'cpp_exception_tag.c': fs.readFileSync(new URL('../compiler/cpp_exception_tag.c', import.meta.url)),
         'library_throws.cpp': fs.readFileSync(new URL('../compiler/library_throws.cpp', import.meta.url)),
         'step_hook.c': fs.readFileSync(new URL('../compiler/step_hook.c', import.meta.url)),
+        'step_log.c': fs.readFileSync(new URL('../compiler/step_log.c', import.meta.url)),
     };
 }
 
@@ -148,6 +150,7 @@ async function main() {
         { source: 'lib/libunwind/src/Unwind-wasm.c', flags: UNWIND_FLAGS },
         { source: 'cpp_exception_tag.c', flags: [] },
         { source: 'step_hook.c', flags: [] },
+        { source: 'step_log.c', flags: [] },
     ];
     const stderr = [];
     const fail = (what, error) => {

@@ -47,17 +47,13 @@ if (!file) {
 const name = path.basename(file, '.wasm');
 const bytes = new Uint8Array(fs.readFileSync(file));
 const run = stepped ? steppedRun(bytes) : null;
-const wasi = createWasi({
-    args: [name],
-    read,
-    write: run ? run.recordingWrites(write) : write,
-    clock: makeClock(),
-    random: makeRandom(),
-});
+const options = { args: [name], read, write, clock: makeClock(), random: makeRandom() };
+const wasi = createWasi(run ? run.wasiOptions(options) : options);
 const module = await WebAssembly.compile(run ? run.wasm : bytes);
 const instance = await WebAssembly.instantiate(module, { ...wasi.imports, ...run?.imports() });
-run?.attach(instance);
+run?.attach(instance, module);
 const end = await wasi.run(instance);
+run?.recorder.drain();
 // A stepped run that recorded nothing says so, which fails any test of its output.
 if (run && run.recorder.count === 0) write(2, new TextEncoder().encode(`${name}: no step recorded\n`));
 if ('exit' in end) process.exit(end.exit & 255);

@@ -5,9 +5,10 @@ export const STEP = {
     // worker -> page
     ready: 'step-ready', // { files }: the own files that have steps
     progress: 'step-progress', // { count, stopped, ended }: steps recorded so far
-    answer: 'step-answer', // { id, found, state, count, stopped }
+    answer: 'step-answer', // { id, found, state, count, stopped }, or { id, text } for a full
     // page -> worker
     query: 'step-query', // { id, step }: the state at a step
     find: 'step-find', // { id, from, how, direction, file, line }: the step to go to
+    full: 'step-full', // { id, step, frame, index }: a variable's text in full (see fullText)
     halt: 'step-halt', // the program stops where it is; its recording stays
 };

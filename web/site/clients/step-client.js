@@ -81,6 +81,9 @@ export function createStepClient({ onProgress, onRecording, onStatus, onReplaced
             worker = null;
         },
         seek: (where, at) => seek(where, at, { query, find, run }),
+        // A promise of a variable's text in full (see the recorder's fullText), or null.
+        fullText: async (step, frame, index) =>
+            worker ? (await questions.ask(worker, { type: STEP.full, step, frame, index })).text : null,
     };
 }
 

@@ -189,8 +189,26 @@ function readForm(r, form, unit, strings) {
     }
 }
 
+// An entry's attributes, as a Map gives them (get, has), kept as [attribute, value, ...]: an
+// entry has a few, and a program's many thousand entries are read at every Step.
+class Attributes {
+    constructor(list) {
+        this.list = list;
+    }
+    get(at) {
+        const list = this.list;
+        for (let i = 0; i < list.length; i += 2) if (list[i] === at) return list[i + 1];
+        return undefined;
+    }
+    has(at) {
+        const list = this.list;
+        for (let i = 0; i < list.length; i += 2) if (list[i] === at) return true;
+        return false;
+    }
+}
+
 // The debugging entries of every unit: { units: [entry], byOffset: Map }, each entry
-// { offset, tag, attrs: Map(at -> value), children, parent }. A reference's value is the
+// { offset, tag, attrs (at -> value, as a Map's get and has), children, parent }. A reference's value is the
 // offset of the entry it names, from the start of .debug_info.
 export function readEntries({ info, abbrev, str }) {
     const byOffset = new Map();
@@ -213,11 +231,12 @@ export function readEntries({ info, abbrev, str }) {
                 continue;
             }
             const abbreviation = abbreviations.get(code);
-            const attrs = new Map();
+            const list = [];
             for (const { at, form, value } of abbreviation.specs) {
-                attrs.set(at, form === 0x21 ? value : readForm(r, form, unit, str));
-                if (REF.has(form)) attrs.set(-at, true); // marks the value as a reference
+                list.push(at, form === 0x21 ? value : readForm(r, form, unit, str));
+                if (REF.has(form)) list.push(-at, true); // marks the value as a reference
             }
+            const attrs = new Attributes(list);
             const parent = stack[stack.length - 1] ?? null;
             const entry = { offset, tag: abbreviation.tag, attrs, children: [], parent };
             byOffset.set(offset, entry);
@@ -291,7 +310,8 @@ function runLineProgram(r, end, header) {
         state = { address: 0, file: 1, line: 1, column: 0, isStmt: defaultIsStmt, prologueEnd: false };
     };
     const emit = (endSequence = false) => {
-        rows.push({ ...state, end: endSequence });
+        const { address, file, line, column, isStmt, prologueEnd } = state;
+        rows.push({ address, file, line, column, isStmt, prologueEnd, end: endSequence });
         state.prologueEnd = false;
     };
     reset();

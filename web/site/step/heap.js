@@ -101,18 +101,25 @@ export class Heap {
         return last;
     }
 
-    // The blocks still alive that no pointer reaches: from `roots` ([from, to) of the memory, the
-    // stack still in use and the data), through the words of every block reached, as a leak
+    // The blocks still alive that no pointer reaches: from `roots` ([[from, to), ...] of the
+    // memory: the stack still in use and the data), through the words of every block reached, as a leak
     // checker scans. A block made before the program's first step is the library's own, and an
     // exception's object the runtime's: neither is ever one of them, though they may lead to others.
-    unreachable(bytes, [from, to]) {
+    unreachable(bytes, roots) {
         const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
         const reached = new Set();
         const queue = [];
+        // A word outside every live block is passed over at once (a large array of numbers).
+        let low = Infinity;
+        let high = -Infinity;
+        for (const b of this.live.values()) {
+            low = Math.min(low, b.address);
+            high = Math.max(high, b.address + b.size);
+        }
         const scan = (start, end) => {
             for (let a = (start + 3) & ~3; a + 4 <= end && a + 4 <= bytes.length; a += 4) {
                 const word = view.getUint32(a, true);
-                if (word === 0) continue;
+                if (word < low || word >= high) continue;
                 const block = this.containing(word);
                 if (block && !reached.has(block)) {
                     reached.add(block);
@@ -120,7 +127,7 @@ export class Heap {
                 }
             }
         };
-        scan(from, to);
+        for (const [from, to] of roots) scan(from, to);
         while (queue.length > 0) {
             const block = queue.pop();
             scan(block.address, block.address + block.size);

@@ -361,7 +361,11 @@ function readUnit(program, unit, table) {
             : fileNames[index] !== undefined && fileNames[index] !== null && !fileNames[index].includes('/');
     // What reading the compilation's entries and rows needs of it and of the program.
     const { byOffset, types, debugRanges, codeSize } = program;
-    const unitInfo = { byOffset, types, debugRanges, codeSize, fileNames, isOwn };
+    const ownRows = table.rows
+        .filter((row) => row.line !== 0 && isOwn(row.file))
+        .map((row) => row.address)
+        .sort((a, b) => a - b);
+    const unitInfo = { byOffset, types, debugRanges, codeSize, fileNames, isOwn, ownRows };
     const visit = (entry) => {
         if (entry.tag === TAG.subprogram && entry.attrs.has(AT.lowPc)) {
             const fn = functionOf(unitInfo, entry);
@@ -409,12 +413,25 @@ function variableOf({ byOffset, types, fileNames }, entry, scope) {
     return result;
 }
 
+// Whether one of `rows` (addresses, in order) lies in [low, high).
+function holdsRow(rows, low, high) {
+    let from = 0;
+    let to = rows.length;
+    while (from < to) {
+        const mid = (from + to) >> 1;
+        if (rows[mid] < low) from = mid + 1;
+        else to = mid;
+    }
+    return from < rows.length && rows[from] < high;
+}
+
 // A function with its variables, those of its blocks included; null where it has no code in
-// the module.
+// the module or none of the own files.
 function functionOf(unit, entry) {
     const { byOffset, debugRanges, codeSize, isOwn } = unit;
     const ranges = rangesOf(entry, debugRanges).filter(([low]) => low < codeSize && low > 0);
-    if (ranges.length === 0) return null;
+    // A function with no row of the own files has no step (the library's many): it is not read.
+    if (!ranges.some(([low, high]) => holdsRow(unit.ownRows, low, high))) return null;
     const declaration = declarationOf(entry, byOffset);
     const fn = {
         name: pretty(scopeOf(declaration) + (declaration.attrs.get(AT.name) ?? '?')),
@@ -477,7 +494,11 @@ function addLoopPlaces(program, bytes, code, bodies) {
         }
         return found;
     };
+    // Only the bodies that hold a row of the own files have loops of theirs: the library's many
+    // others are not walked.
+    const own = rows.filter((r) => r.own).map((r) => r.address);
     for (const body of bodies) {
+        if (!holdsRow(own, body.start, body.end)) continue;
         for (const address of loopStarts(bytes, code, body) ?? []) {
             const row = rowAt(address);
             if (row?.own) program.places.push({ address, file: row.file, line: row.line });

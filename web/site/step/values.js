@@ -20,6 +20,20 @@ const ENCODING = {
 // Elements and characters shown at most, and how long a value's text may grow.
 export const TEXT_LIMITS = { elements: 64, text: 200, length: 600 };
 
+// The same when a value is opened in full: as much as a learner's value holds, within reason.
+export const FULL_LIMITS = { elements: 20_000, text: 100_000, length: 200_000 };
+
+// The text that `make()` gives with the limits of a value opened in full.
+export function inFull(make) {
+    const usual = { ...TEXT_LIMITS };
+    Object.assign(TEXT_LIMITS, FULL_LIMITS);
+    try {
+        return make();
+    } finally {
+        Object.assign(TEXT_LIMITS, usual);
+    }
+}
+
 export function strip(type) {
     while (type && (type.kind === 'typedef' || type.kind === 'qualified')) type = type.target;
     return type;

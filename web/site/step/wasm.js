@@ -69,7 +69,7 @@ export function sections(bytes) {
     return list;
 }
 
-export const SECTION = { import: 2, code: 10 };
+export const SECTION = { import: 2, global: 6, export: 7, code: 10 };
 
 // The contents of the custom section `name`, or null.
 export function customSection(bytes, list, name) {
@@ -78,12 +78,11 @@ export function customSection(bytes, list, name) {
     return bytes.subarray(readName(bytes, section.start).next, section.end);
 }
 
-// The index of the imported function module.name, and how many functions are imported.
-export function importedFunction(bytes, list, module, name) {
+// How many functions and globals the module imports (their indexes come before its own).
+export function importCounts(bytes, list) {
     const section = list.find((s) => s.id === SECTION.import);
-    let index = -1;
-    let functions = 0;
-    if (!section) return { index, functions };
+    const counts = { functions: 0, globals: 0 };
+    if (!section) return counts;
     let { value: count, next: at } = readUnsigned(bytes, section.start);
     for (; count > 0; count--) {
         const from = readName(bytes, at);
@@ -91,8 +90,7 @@ export function importedFunction(bytes, list, module, name) {
         const kind = bytes[field.next];
         at = field.next + 1;
         if (kind === 0) {
-            if (from.name === module && field.name === name) index = functions;
-            functions++;
+            counts.functions++;
             at = readUnsigned(bytes, at).next;
         } else if (kind === 1) {
             at += 1; // reference type
@@ -100,6 +98,7 @@ export function importedFunction(bytes, list, module, name) {
         } else if (kind === 2) {
             at = skipLimits(bytes, at);
         } else if (kind === 3) {
+            counts.globals++;
             at += 2; // value type, mutability
         } else if (kind === 4) {
             at = readUnsigned(bytes, at + 1).next; // attribute, type
@@ -107,7 +106,22 @@ export function importedFunction(bytes, list, module, name) {
             throw new Error(`unknown import kind ${kind}`);
         }
     }
-    return { index, functions };
+    return counts;
+}
+
+// The index of the exported function `name`, or -1.
+export function exportedFunction(bytes, list, name) {
+    const section = list.find((s) => s.id === SECTION.export);
+    if (!section) return -1;
+    let { value: count, next: at } = readUnsigned(bytes, section.start);
+    for (; count > 0; count--) {
+        const field = readName(bytes, at);
+        const kind = bytes[field.next];
+        const index = readUnsigned(bytes, field.next + 1);
+        if (kind === 0 && field.name === name) return index.value;
+        at = index.next;
+    }
+    return -1;
 }
 
 function skipLimits(bytes, at) {

@@ -67,8 +67,8 @@ const LINK_FLAGS = [
     '-Wl,--export=_ZSt9terminatev',
 ];
 
-// A build to step through keeps the exception and step runtime's call to the page at each line,
-// and has its allocations and releases reach the page too, with what the page needs to find the
+// A build to step through keeps the exception and step runtime's log of steps (which the stepper
+// calls at each line) and its call to the page, and has its allocations and releases reach the page too, with what the page needs to find the
 // blocks that no pointer reaches at its end (step_hook.c).
 const ALLOCATION_FUNCTIONS = [
     'malloc',
@@ -85,7 +85,9 @@ const ALLOCATION_FUNCTIONS = [
     '__cxa_free_exception',
 ];
 const STEP_FLAGS = [
-    '-Wl,--export=demos_step_keep',
+    '-Wl,--export=demos_step_at',
+    '-Wl,--export=demos_step_log',
+    '-Wl,--export=demos_step_log_size',
     '-Wl,--export=demos_stack_now',
     '-Wl,--export=__heap_base',
     ...ALLOCATION_FUNCTIONS.map((name) => `-Wl,--wrap=${name}`),

@@ -136,7 +136,7 @@ function show(st, state) {
     window.demoStepper.state = state;
     st.ui.timeline.value = String(state.step);
     showFile(st, state.file, state.line);
-    showStack(st.ui, state);
+    showStack(st.ui, state, (frame, index) => st.client.fullText(state.step, frame, index));
     showMemory(st.ui.memory, state);
     showStatus(st);
 }
@@ -226,6 +226,6 @@ function statusText(step, { count, waiting, running, stopped }) {
     else if (running) parts.push(t('step.status.running'));
     else parts.push(t('step.status.ended'));
     if (stopped === 'steps') parts.push(t('step.status.limit', { count: formatNumber(count) }));
-    if (stopped === 'memory') parts.push(t('step.status.memory'));
+    if (stopped === 'depth') parts.push(t('step.status.depth'));
     return parts.join(' ');
 }

@@ -60,8 +60,12 @@ export function chooseTab(ui, file) {
 }
 
 // A step's call stack (its frames beyond those recorded said as a count), globals and output.
-export function showStack(ui, state) {
-    const items = state.frames.map((frame, i) => frameItem(frame, i === 0));
+// full(frame, index), where given, gives a promise of the text in full of a value that was cut:
+// the `index`th variable of the `frame`th call (-1 for the globals).
+export function showStack(ui, state, full = null) {
+    const items = state.frames.map((frame, i) =>
+        frameItem(frame, i === 0, full && ((index) => full(i, index))),
+    );
     const hiddenFrames = state.depth - state.frames.length;
     if (hiddenFrames > 0) {
         const more = el('li', {
@@ -72,7 +76,7 @@ export function showStack(ui, state) {
     }
     ui.frames.replaceChildren(...items);
     ui.globals.hidden = state.globals.length === 0;
-    ui.globalList.replaceChildren(variableTable(state.globals));
+    ui.globalList.replaceChildren(variableTable(state.globals, full && ((index) => full(-1, index))));
     // The output up to the step, the step's own last, and marked.
     const own = el('strong', { textContent: state.output });
     ui.output.replaceChildren(state.earlierOutput, own);
@@ -98,33 +102,60 @@ export function lightLines(ui, { file, line, mark }) {
 }
 
 // A call of the stack, with its variables: the current one marked.
-function frameItem(frame, current) {
+function frameItem(frame, current, full) {
     const where = frame.file ? t('step.frame.at', { file: frame.file, line: frame.line }) : '';
     return el('li', { className: current ? 'frame current' : 'frame' }, [
         el('p', { className: 'frame-name' }, [el('code', { textContent: frame.name }), ` ${where}`]),
         frame.variables.length > 0
-            ? variableTable(frame.variables)
+            ? variableTable(frame.variables, full)
             : el('p', { className: 'none', textContent: t('step.noVariables') }),
     ]);
 }
 
-// Variables by name and type, each with its value and whether it changed at this step.
-function variableTable(variables) {
-    const rows = variables.map((v) =>
-        el('tr', { className: v.changed ? 'changed' : '', title: v.type }, [
+// Variables by name and type, each with its value and whether it changed at this step; a value
+// that was cut (its text has a …: every other character past ASCII is shown as \x..) with a
+// button that opens it in full, where full(index) gives it.
+function variableTable(variables, full) {
+    const rows = variables.map((v, index) => {
+        const value = el('code', { textContent: v.value });
+        return el('tr', { className: v.changed ? 'changed' : '', title: v.type }, [
             el('th', { scope: 'row' }, [
                 el('code', { textContent: v.name }),
                 el('span', { className: 'type', textContent: v.type }),
             ]),
             el('td', {}, [
-                el('code', { textContent: v.value }),
+                value,
                 v.changed
                     ? el('span', { className: 'changed-mark', textContent: ` ${t('step.changed')}` })
                     : '',
+                full && v.value.includes('…') ? fullButton(value, () => full(index)) : '',
             ]),
-        ]),
-    );
+        ]);
+    });
     return el('table', { className: 'variables' }, [el('tbody', {}, rows)]);
+}
+
+// The button that opens a cut value in full in place of `value`, with its length said.
+function fullButton(value, load) {
+    const button = el('button', { type: 'button', className: 'full-value', textContent: t('step.full') });
+    button.addEventListener('click', async () => {
+        button.disabled = true;
+        button.textContent = t('step.fullLoading');
+        const text = await load();
+        if (text === null) {
+            button.textContent = t('step.fullFailed');
+            return;
+        }
+        value.textContent = text;
+        value.classList.add('full');
+        button.replaceWith(
+            el('span', {
+                className: 'full-length',
+                textContent: ` ${t('step.fullLength', { count: formatNumber(text.length) })}`,
+            }),
+        );
+    });
+    return button;
 }
 
 // A file's lines, each with its number as a button that calls onMark(line); `html`, where given,

@@ -28,6 +28,7 @@ function imports(wasi) {
             : calls.fd_write(...args);
     const read = (...args) => {
         if (halted) return never;
+        recorder?.drain();
         progress();
         return calls.fd_read(...args);
     };
@@ -41,21 +42,20 @@ function imports(wasi) {
         : all;
 }
 
-// The call at each step, which records it (`step`). Now and then (every 50 ms of running) the
-// program pauses for a moment, so that the worker answers the page's questions, and stops for good
-// when the page halted it.
-function pausing(step) {
-    let calls = 0;
+// The program's call when its log of steps is full (`steps`), which reads the log. Now and then
+// (every 50 ms of running) the program pauses for a moment, so that the worker answers the page's
+// questions, and stops for good when the page halted it.
+function pausing(steps) {
     let since = performance.now();
-    return (index, base) => {
-        step(index, base);
+    return () => {
+        steps();
         if (halted) return never;
-        if ((++calls & 4095) !== 0 || performance.now() - since < 50) return undefined;
+        if (performance.now() - since < 50) return 0;
         progress();
         return new Promise((resolve) =>
             setTimeout(() => {
                 since = performance.now();
-                resolve(halted ? never : undefined);
+                resolve(halted ? never : 0);
             }, 0),
         );
     };
@@ -78,16 +78,17 @@ async function start({ wasm, name, clock, seed, step }) {
         recorder = stepping.recorder;
         postMessage({ type: STEP.ready, files: stepping.program.files });
     }
-    const wasi = createWasi({
+    const options = {
         args: [name],
         read: channel.read,
-        write: stepping ? stepping.recordingWrites(channel.writeAll) : channel.writeAll,
+        write: channel.writeAll,
         clock: makeClock(clock),
         random: makeRandom(seed),
-    });
+    };
+    const wasi = createWasi(stepping ? stepping.wasiOptions(options) : options);
     const module = await WebAssembly.compile(stepping ? stepping.wasm : wasm);
     const instance = await WebAssembly.instantiate(module, imports(wasi));
-    stepping?.attach(instance);
+    stepping?.attach(instance, module);
     postMessage({ type: RUN.started });
     const end = await wasi.run(instance, WebAssembly.promising(instance.exports._start), (f) =>
         WebAssembly.promising(f),
@@ -102,6 +103,17 @@ async function start({ wasm, name, clock, seed, step }) {
 
 // The page's questions about a stepped run.
 function answer(message) {
+    if (message.type === STEP.full) {
+        const text = recorder.fullText(message.step, message.frame, message.index);
+        postMessage({
+            type: STEP.answer,
+            id: message.id,
+            text,
+            count: recorder.count,
+            stopped: recorder.stopped,
+        });
+        return;
+    }
     const found =
         message.type === STEP.find
             ? recorder.find(message.from, message.how, message.direction, message)
@@ -119,7 +131,7 @@ function answer(message) {
 
 self.onmessage = ({ data: message }) => {
     if (channel.receive(message)) return;
-    if (recorder && (message.type === STEP.query || message.type === STEP.find)) {
+    if (recorder && [STEP.query, STEP.find, STEP.full].includes(message.type)) {
         answer(message);
         return;
     }

@@ -40,21 +40,22 @@ async function runWith(wasm, input, stepping = null) {
     let rest = new TextEncoder().encode(input);
     const chunks = [];
     const write = (fd, bytes) => fd === 1 && chunks.push(bytes.slice());
-    const wasi = createWasi({
+    const options = {
         args: ['program'],
         read: (length) => {
             const bytes = rest.subarray(0, length);
             rest = rest.subarray(bytes.length);
             return bytes;
         },
-        write: stepping ? stepping.recordingWrites(write) : write,
+        write,
         clock: () => 0n,
         random: (bytes) => bytes.fill(7),
-    });
+    };
+    const wasi = createWasi(stepping ? stepping.wasiOptions(options) : options);
     const module = await WebAssembly.compile(stepping ? stepping.wasm : wasm);
     const imports = stepping ? { ...wasi.imports, ...stepping.imports() } : wasi.imports;
     const instance = await WebAssembly.instantiate(module, imports);
-    stepping?.attach(instance);
+    stepping?.attach(instance, module);
     const end = await wasi.run(instance);
     stepping?.finish(instance);
     const output = Buffer.concat(chunks).toString('utf8');

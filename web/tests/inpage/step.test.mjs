@@ -171,7 +171,6 @@ test('a limit on steps: the recording stops there and the program runs on', asyn
     const unlimited = await stepRun('count_up_sum', '1\n2003\n');
     const limited = await stepRun('count_up_sum', '1\n2003\n', {
         steps: 100,
-        valueBytes: 1 << 20,
         outputBytes: 1 << 20,
     });
     assert.equal(limited.recorder.count, 100);
@@ -179,6 +178,39 @@ test('a limit on steps: the recording stops there and the program runs on', asyn
     assert.equal(limited.output, unlimited.output);
     assert.ok(unlimited.recorder.count > 4000);
     assert.equal(unlimited.recorder.stopped, null);
+});
+
+// A value too long for the panel is cut, and opened in full by a replay to its step: a string,
+// a vector, an array of arrays, a global; each read as it was at that step.
+test('a long value opens in full, as it was at its step', async () => {
+    const source = `#include <string>
+#include <vector>
+int grid[40][40];
+int main() {
+    std::string text(1000, 'a');
+    std::vector<int> numbers(5000, 7);
+    text += "end";
+    numbers.push_back(8);
+    grid[39][39] = 5;
+    return 0;
+}
+`;
+    const { recorder } = await stepRun(await buildToStep(source), '');
+    const last = recorder.count - 1;
+    const at = recorder.state(last);
+    const shown = at.frames[0].variables.map((v) => v.name);
+    const full = (name) => recorder.fullText(last, 0, shown.indexOf(name));
+    assert.match(variable(at.frames[0], 'text'), /…/);
+    assert.ok(full('text') === `"${'a'.repeat(1000)}end"`, full('text').slice(-40));
+    assert.ok(full('numbers') === `[${[...Array(5000).fill(7), 8].join(', ')}]`, full('numbers').slice(-40));
+    assert.match(at.globals[0].value, /…/);
+    const grid = recorder.fullText(last, -1, 0);
+    assert.ok(!grid.includes('…') && grid.endsWith('0, 5]]'), grid.slice(-40));
+    // Earlier, as it was then: before the push_back.
+    const before = states(recorder).findIndex((s) => s.line === 8);
+    const then = recorder.fullText(before, 0, shown.indexOf('numbers'));
+    assert.ok(then === `[${Array(5000).fill(7).join(', ')}]`, then.slice(-40));
+    assert.equal(recorder.fullText(last + 1, 0, 0), null);
 });
 
 // The classic loop on one line: every turn of it is a step of its own, with the sum so far.

@@ -21,22 +21,24 @@ export async function stepRun(name, input, limits) {
     const { program, recorder } = run;
     let rest = new TextEncoder().encode(input);
     let output = '';
-    const wasi = createWasi({
-        args: [typeof name === 'string' ? name : 'program'],
-        read: (length) => {
-            const bytes = rest.subarray(0, length);
-            rest = rest.subarray(bytes.length);
-            return bytes;
-        },
-        write: run.recordingWrites((fd, bytes) => {
-            if (fd === 1) output += new TextDecoder().decode(bytes);
+    const wasi = createWasi(
+        run.wasiOptions({
+            args: [typeof name === 'string' ? name : 'program'],
+            read: (length) => {
+                const bytes = rest.subarray(0, length);
+                rest = rest.subarray(bytes.length);
+                return bytes;
+            },
+            write: (fd, bytes) => {
+                if (fd === 1) output += new TextDecoder().decode(bytes);
+            },
+            clock: () => 0n,
+            random: (bytes) => bytes.fill(7),
         }),
-        clock: () => 0n,
-        random: (bytes) => bytes.fill(7),
-    });
+    );
     const module = await WebAssembly.compile(run.wasm);
     const instance = await WebAssembly.instantiate(module, { ...wasi.imports, ...run.imports() });
-    run.attach(instance);
+    run.attach(instance, module);
     const end = await wasi.run(instance);
     run.finish(instance);
     return { recorder, program, output, end };
@@ -44,7 +46,7 @@ export async function stepRun(name, input, limits) {
 
 // Every recorded state, in order.
 export function states(recorder) {
-    return Array.from({ length: recorder.count }, (_, step) => recorder.state(step));
+    return recorder.states(Array.from({ length: recorder.count }, (_, step) => step));
 }
 
 // Builds a learner's one-file program to be stepped through, as C++17 unless told.

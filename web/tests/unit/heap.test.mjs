@@ -112,7 +112,7 @@ test('blocks that no pointer reaches, from the roots and through other blocks, a
     view.setUint32(0x1004, 0x1104, true);
     view.setUint32(0x1300, 0x1400, true);
     view.setUint32(0x0100, 0x1200, true); // below the roots: the stack no longer in use
-    const leaks = heap.unreachable(memory, [0x2000, 0x2100]).map((b) => b.address);
+    const leaks = heap.unreachable(memory, [[0x2000, 0x2100]]).map((b) => b.address);
     assert.deepEqual(leaks, [0x1200, 0x1300, 0x1400]);
 });
 

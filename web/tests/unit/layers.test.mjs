@@ -18,7 +18,7 @@ const MAY_IMPORT = {
     channels: ['core'],
     toolchain: ['core'],
     runtime: ['core'],
-    step: ['core'],
+    step: ['runtime', 'core'],
     core: ['texts'],
     texts: [],
 };

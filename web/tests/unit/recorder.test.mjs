@@ -2,7 +2,7 @@
 // them, and the call stack told from the frame bases alone.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { EARLIER_OUTPUT, createRecorder } from '../../site/step/recorder.js';
+import { EARLIER_OUTPUT, LOG, createRecorder } from '../../site/step/recorder.js';
 
 const INT = { kind: 'base', name: 'int', size: 4, encoding: 0x05 };
 
@@ -36,38 +36,63 @@ function fakeProgram(type = INT) {
     return { functions, steps, globals: [] };
 }
 
+// A recorder fed by hand as the program's log feeds it (see step_log.c): calls, and steps each in
+// a call; its replays read the memory as it was when each step was given.
 function recorderWithMemory(limits, type) {
-    const memory = { buffer: new ArrayBuffer(65536) };
+    const memory = { buffer: new ArrayBuffer(4 * 65536) };
     const recorder = createRecorder(fakeProgram(type), limits);
-    recorder.attach(memory);
+    const log = 0x10000;
+    recorder.attach(memory, { log });
+    const words = new Uint32Array(memory.buffer);
+    const at = log / 4;
+    const snapshots = []; // by entry of the log
+    let calls = 0;
+    // A call: { func, base, parent, depth, callerStep }; gives its number.
+    const call = ({ func, base, parent = -1, depth = 0, callerStep = -1 }) => {
+        const n = words[at + LOG.callsUsed]++;
+        const columns = at + LOG.header + 3 * LOG.steps;
+        const fields = [func, base, parent, depth, callerStep, recorder.count];
+        fields.forEach((value, i) => (words[columns + i * LOG.calls + n] = value));
+        return calls++;
+    };
+    // A step at `place` in call `c`.
+    const step = (place, c) => {
+        const n = words[at + LOG.stepsUsed]++;
+        const entry = snapshots.length;
+        snapshots.push(memory.buffer.slice(0));
+        [place, c, entry].forEach((value, i) => (words[at + LOG.header + i * LOG.steps + n] = value));
+        recorder.drain();
+    };
+    recorder.replayWith((targets, visit) =>
+        targets.forEach((target, i) => visit(i, { buffer: snapshots[target.entry] })),
+    );
     const set = (address, value) => new DataView(memory.buffer).setInt32(address, value, true);
-    return { recorder, set };
+    return { recorder, set, call, step, words, at };
 }
 
-test('calls, recursion, a frameless call, returns and an unwinding are told from frame bases', () => {
-    const { recorder, set } = recorderWithMemory();
+test('each call shows its own variables, and its callers at the lines they called from', () => {
+    const { recorder, set, call, step } = recorderWithMemory();
     set(1000, 1);
-    recorder.step(0, 1000); // main
-    recorder.step(2, 900); // f
+    const main = call({ func: 0, base: 1000 });
+    step(0, main); // 0: main, line 2
+    const f = call({ func: 1, base: 900, parent: main, depth: 1, callerStep: 0 });
+    step(2, f); // 1: f, line 7
     set(800, 2);
-    recorder.step(2, 800); // f again, recursively
-    recorder.step(3, 800);
-    recorder.step(4, 800); // g, which keeps no frame, called from the inner f
-    recorder.step(3, 900); // back in the outer f: the inner f and g are gone
-    recorder.step(2, 700); // a new call of f
-    recorder.step(1, 1000); // main again, as after an exception that left every f
-    const names = (step) => recorder.state(step).frames.map((f) => f.name);
-    assert.deepEqual(names(0), ['main']);
-    assert.deepEqual(names(2), ['f', 'f', 'main']);
+    const inner = call({ func: 1, base: 800, parent: f, depth: 2, callerStep: 1 });
+    step(2, inner); // 2: f again, recursively
+    step(3, inner); // 3
+    const g = call({ func: 2, base: 800, parent: inner, depth: 3, callerStep: 3 });
+    step(4, g); // 4: g, which keeps no frame
+    step(3, f); // 5: back in the outer f
+    step(1, main); // 6: main again, as after an exception that left every f
+    const names = (at) => recorder.state(at).frames.map((frame) => frame.name);
     assert.deepEqual(names(4), ['g', 'f', 'f', 'main']);
     assert.deepEqual(names(5), ['f', 'main']);
-    assert.deepEqual(names(6), ['f', 'f', 'main']);
-    assert.deepEqual(names(7), ['main']);
-    assert.deepEqual([0, 1, 2, 3, 4, 5, 6, 7].map(recorder.depth), [0, 1, 2, 2, 3, 1, 2, 0]);
-    // Each frame's own variables, and the caller at the line it called from.
+    assert.deepEqual(names(6), ['main']);
+    assert.deepEqual([0, 1, 2, 3, 4, 5, 6].map(recorder.depth), [0, 1, 2, 2, 3, 1, 0]);
     const deep = recorder.state(3);
     assert.deepEqual(
-        deep.frames.map((f) => [f.name, f.line, f.variables[0]?.value]),
+        deep.frames.map((frame) => [frame.name, frame.line, frame.variables[0]?.value]),
         [
             ['f', 8, '2'],
             ['f', 7, '0'],
@@ -76,53 +101,42 @@ test('calls, recursion, a frameless call, returns and an unwinding are told from
     );
 });
 
-test('a further row of the same line is the same step; a jump back to it is a new one', () => {
-    const { recorder } = recorderWithMemory();
-    recorder.step(0, 1000);
-    recorder.step(1, 1000); // line 3
-    recorder.step(5, 1000); // line 3, further on: the same step
-    assert.equal(recorder.count, 2);
-    recorder.step(1, 1000); // line 3 from its start again: a loop's next turn
-    assert.equal(recorder.count, 3);
+test('a recording stopped by the program says why', () => {
+    const { recorder, call, step, words, at } = recorderWithMemory();
+    step(0, call({ func: 0, base: 1000 }));
+    assert.equal(recorder.stopped, null);
+    for (const [code, why] of [
+        [1, 'steps'],
+        [2, 'depth'],
+    ]) {
+        words[at + LOG.stopped] = code;
+        recorder.drain();
+        assert.equal(recorder.stopped, why);
+    }
 });
 
 test('a value is kept where it changed, and marked changed at that step only', () => {
-    const { recorder, set } = recorderWithMemory();
+    const { recorder, set, call, step } = recorderWithMemory();
+    const main = call({ func: 0, base: 1000 });
     set(1000, 5);
-    recorder.step(0, 1000);
-    recorder.step(1, 1000);
+    step(0, main);
+    step(1, main);
     set(1000, 6);
-    recorder.step(0, 1000);
+    step(0, main);
     const x = (step) => recorder.state(step).frames[0].variables[0];
     assert.deepEqual([x(0).value, x(1).value, x(2).value], ['5', '5', '6']);
     assert.deepEqual([x(1).changed, x(2).changed], [false, true]);
 });
 
-test('the step limit stops the recording, not the program', () => {
-    const { recorder } = recorderWithMemory({ steps: 3, valueBytes: 1 << 20, outputBytes: 1 << 20 });
-    for (let i = 0; i < 10; i++) recorder.step(i % 2, 1000);
-    assert.equal(recorder.count, 3);
-    assert.equal(recorder.stopped, 'steps');
-});
-
-test('the memory limit of the values stops the recording too', () => {
-    const { recorder, set } = recorderWithMemory({ steps: 100, valueBytes: 40, outputBytes: 1 << 20 });
-    for (let i = 0; i < 10; i++) {
-        set(1000, i);
-        recorder.step(i % 2, 1000);
-    }
-    assert.equal(recorder.stopped, 'memory');
-    assert.ok(recorder.count < 10);
-});
-
 test('the output each step wrote, and the output before it', () => {
-    const { recorder } = recorderWithMemory();
+    const { recorder, call, step } = recorderWithMemory();
+    const main = call({ func: 0, base: 1000 });
     const text = (s) => new TextEncoder().encode(s);
-    recorder.step(0, 1000);
+    step(0, main);
     recorder.wrote(text('a'));
     recorder.wrote(text('b'));
-    recorder.step(1, 1000);
-    recorder.step(0, 1000);
+    step(1, main);
+    step(0, main);
     recorder.wrote(text('c'));
     assert.deepEqual(
         [0, 1, 2].map((s) => [recorder.state(s).earlierOutput, recorder.state(s).output]),
@@ -135,13 +149,14 @@ test('the output each step wrote, and the output before it', () => {
 });
 
 test('past its limit the output is kept no further: what each step shows is its own', () => {
-    const { recorder } = recorderWithMemory({ steps: 100, valueBytes: 1 << 20, outputBytes: 4 });
+    const { recorder, call, step } = recorderWithMemory({ steps: 100, outputBytes: 4 });
+    const main = call({ func: 0, base: 1000 });
     const text = (s) => new TextEncoder().encode(s);
-    recorder.step(0, 1000);
+    step(0, main);
     recorder.wrote(text('abc'));
-    recorder.step(1, 1000);
+    step(1, main);
     recorder.wrote(text('long line')); // past the limit
-    recorder.step(0, 1000);
+    step(0, main);
     recorder.wrote(text('x')); // would fit, but is after what was not kept
     assert.deepEqual(
         [0, 1, 2].map((s) => recorder.state(s).output),
@@ -150,22 +165,25 @@ test('past its limit the output is kept no further: what each step shows is its 
 });
 
 test('the output before a long run of steps: its last lines, from a line start', () => {
-    const { recorder } = recorderWithMemory();
-    recorder.step(0, 1000);
+    const { recorder, call, step } = recorderWithMemory();
+    const main = call({ func: 0, base: 1000 });
+    step(0, main);
     recorder.wrote(new TextEncoder().encode('line of output\n'.repeat(1000)));
-    recorder.step(1, 1000);
+    step(1, main);
     const earlier = recorder.state(1).earlierOutput;
     assert.ok(earlier.length <= EARLIER_OUTPUT && earlier.length > EARLIER_OUTPUT / 2, `${earlier.length}`);
     assert.ok(earlier.startsWith('line of output\n') && earlier.endsWith('line of output\n'));
 });
 
 test('finding the step to go to: into, over and out of calls, both ways, and to a line', () => {
-    const { recorder } = recorderWithMemory();
-    recorder.step(0, 1000); // 0 main line 2
-    recorder.step(2, 900); // 1 f line 7
-    recorder.step(3, 900); // 2 f line 8
-    recorder.step(1, 1000); // 3 main line 3
-    recorder.step(0, 1000); // 4 main line 2
+    const { recorder, call, step } = recorderWithMemory();
+    const main = call({ func: 0, base: 1000 });
+    step(0, main); // 0 main line 2
+    const f = call({ func: 1, base: 900, parent: main, depth: 1, callerStep: 0 });
+    step(2, f); // 1 f line 7
+    step(3, f); // 2 f line 8
+    step(1, main); // 3 main line 3
+    step(0, main); // 4 main line 2
     const find = (from, how, direction, target) => recorder.find(from, how, direction, target);
     assert.deepEqual(
         [find(0, 'into', 1), find(0, 'over', 1), find(1, 'out', 1), find(2, 'over', 1)],
@@ -199,10 +217,11 @@ test('a value whose bytes hold garbage is shown as such, and the recording goes 
         ['a long string whose text is past the memory', string, [0xfffff000, 0x7fffffff, 0x80000000], '?'],
     ];
     for (const [what, type, words, shown] of cases) {
-        const { recorder, set } = recorderWithMemory(undefined, type);
+        const { recorder, set, call, step } = recorderWithMemory(undefined, type);
+        const main = call({ func: 0, base: 1000 });
         words.forEach((word, i) => set(1000 + 4 * i, word | 0));
-        recorder.step(0, 1000);
-        recorder.step(1, 1000);
+        step(0, main);
+        step(1, main);
         assert.equal(recorder.count, 2, what);
         assert.equal(recorder.state(1).frames[0].variables[0].value, shown, what);
     }
