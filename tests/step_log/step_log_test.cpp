@@ -25,6 +25,8 @@ enum Field {
     CALLS_USED,
     STOPPED,
     SKIPPED,
+    AT_PLACE,
+    AT_BASE,
     HEADER
 };
 constexpr unsigned LOG_STEPS = 4096;
@@ -183,6 +185,9 @@ TEST_F(StepLog, AReplayRecordsNothingAndCallsThePageAtItsStepsEntryAlone) {
     read_log();
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(calls_to_page, (std::vector<unsigned>{5000}));
+    // The place and frame base that the entry asked for had: a replay checks that it is there.
+    EXPECT_EQ(words()[AT_PLACE], MAIN_2.index);
+    EXPECT_EQ(words()[AT_BASE], 1000u);
 }
 
 TEST_F(StepLog, AFullLogCallsThePageAndStartsAgain) {

@@ -34,6 +34,11 @@ function fresh(wasm) {
     return out;
 }
 
+// One run of each way first, unmeasured, so that the first program's runs are not the ones that
+// warm the engine's compiler up for the page's own code.
+await runPlain(fresh(built[0].plainWasm), built[0].input);
+await runStepped(fresh(built[0].debugWasm), built[0].input);
+
 const rows = [];
 for (const { name, input, plainWasm, debugWasm } of built) {
     const plain = [];

@@ -26,6 +26,8 @@ struct step_log {
     unsigned calls_used; /* calls in the log that the page has not read */
     unsigned stopped;    /* 1 once the limit is reached, 2 where the calls went too deep */
     unsigned skipped;    /* the places that the program counts down before its next call */
+    unsigned at_place;   /* the place and frame base of the entry that called the page */
+    unsigned at_base;
     /* each step: its place, its call, its entry */
     unsigned step_place[LOG_STEPS], step_call[LOG_STEPS], step_entry[LOG_STEPS];
     /* each call: its function, its frame base, its caller (a call, or -1), its depth (0 for the
@@ -116,7 +118,11 @@ unsigned demos_step_at(unsigned place, unsigned base, unsigned line, unsigned fu
     log->entries += log->skipped;
     log->skipped = 0;
     unsigned entry = log->entries++;
-    if (entry == log->call_at) call_page();
+    if (entry == log->call_at) {
+        log->at_place = place;
+        log->at_base = base;
+        call_page();
+    }
     unsigned next = next_call(entry);
     if (next > 1) {
         log->skipped = next - 1;

@@ -61,7 +61,9 @@ export const LOG = {
     callsUsed: 6,
     stopped: 7,
     skipped: 8,
-    header: 9,
+    atPlace: 9,
+    atBase: 10,
+    header: 11,
 };
 const STEP_COLUMNS = ['place', 'call', 'entry'];
 const CALL_COLUMNS = ['func', 'base', 'parent', 'depth', 'callerStep', 'firstStep'];
@@ -236,6 +238,13 @@ function readBlock(mem, { type, origin, count, fit, counted }) {
     }
 }
 
+// What a local not yet set holds in the run that tells them (see Recording.markUnset).
+const UNSET_BYTE = 0xa5;
+
+// A value all of whose bytes an assignment sets: a number, a character, a pointer, an enum (a
+// struct's padding is never set, an array's elements one by one).
+const isScalar = (type) => ['base', 'pointer', 'enum'].includes(strip(type)?.kind) && strip(type).size > 0;
+
 const inScope = (variable, place) => variable.scope === null || within(variable.scope, place.address);
 
 const addressOf = (variable, frame) =>
@@ -279,7 +288,10 @@ class Reading {
                     if (!inScope(variable, place) || !declared(variable, place, steps, f, at)) return;
                     const address = addressOf(variable, frame);
                     if (address === undefined) return;
-                    values.push({ index: v, address, reading: readValue(mem, variable.type, address) });
+                    const value = { index: v, address, reading: readValue(mem, variable.type, address) };
+                    if (isScalar(variable.type) && !variable.parameter && address + 8 <= mem.bytes.length)
+                        value.bytes = mem.bytes.slice(address, address + strip(variable.type).size);
+                    values.push(value);
                 });
             }
             list.push({ frame: f, place, values });
@@ -567,6 +579,7 @@ class Recording {
                 return this.stateOf(k, reading, readings.get(k - 1));
             });
             this.dated(made);
+            this.markUnset(made, readings);
             for (const state of made) {
                 found.set(state.step, state);
                 // The last step's output and leaks are not known until the run goes on or ends.
@@ -610,13 +623,13 @@ class Recording {
         return text;
     }
 
-    // Runs the program again, calling visit(step, memory) at the start of each of `targets`
-    // (steps in order).
+    // Runs the program again, calling visit(step, memory, at) at the start of each of `targets`
+    // (steps in order); at: the place and frame base there (see replayWith).
     replayTo(targets, visit) {
         if (!this.replay) return;
         this.replay(
             targets.map((step) => ({ step, entry: this.steps.entry(step) })),
-            (i, memory) => visit(targets[i], memory),
+            (i, memory, at) => visit(targets[i], memory, at),
         );
     }
 
@@ -687,6 +700,49 @@ class Recording {
         return { blocks, problems, full: heap.full, limit: heap.limit, order };
     }
 
+    // Marks the locals of `states` not yet set: the program is run once more with each local of
+    // the calls shown (a number, a character, a pointer) filled with another byte as its call
+    // begins; one that holds other bytes than in the run at the step holds what its memory held
+    // before, no value of the program's own. Where that run goes another way (a branch on such a
+    // value), nothing more is marked.
+    markUnset(states, readings) {
+        const { steps, program } = this;
+        const fill = new Map(); // a call's first step -> the calls to fill then
+        for (const state of states) {
+            for (const { frame } of readings.get(state.step)?.frames ?? []) {
+                const first = steps.calls.firstStep.data[frame];
+                if (!fill.has(first)) fill.set(first, new Set());
+                fill.get(first).add(frame);
+            }
+        }
+        const byStep = new Map(states.map((state) => [state.step, state]));
+        const targets = [...new Set([...fill.keys(), ...byStep.keys()])].sort((a, b) => a - b);
+        let apart = false;
+        const visit = (step, memory, at) => {
+            const call = steps.callOf(step);
+            apart ||= at.place !== steps.columns.place.data[step] || at.base !== steps.calls.base.data[call];
+            if (apart) return;
+            const bytes = new Uint8Array(memory.buffer);
+            for (const c of fill.get(step) ?? []) {
+                const base = steps.calls.base.data[c];
+                for (const v of program.functions[steps.calls.func.data[c]].variables) {
+                    if (v.parameter || v.location.frame === undefined || !isScalar(v.type)) continue;
+                    const from = base + v.location.frame;
+                    bytes.fill(UNSET_BYTE, from, Math.min(from + strip(v.type).size, bytes.length));
+                }
+            }
+            const state = byStep.get(step);
+            readings.get(step)?.frames.forEach(({ values }, f) => {
+                values.forEach((v, i) => {
+                    if (!state || !v.bytes) return;
+                    const now = bytes.subarray(v.address, v.address + v.bytes.length);
+                    if (now.some((byte, k) => byte !== v.bytes[k])) state.frames[f].variables[i].unset = true;
+                });
+            });
+        };
+        this.replayTo(targets, visit);
+    }
+
     // A pointer into a live block whose memory an earlier block, freed by then, held may point at
     // that one still: where the pointer's bytes already held its value as its block was made (at
     // the start of the step that made it), it does. One more replay reads those bytes then.
@@ -744,8 +800,9 @@ export function createRecorder(program, limits = RECORDING_LIMITS) {
             }
         },
         // The run again up to steps, to read their states: replay(targets, visit), where targets
-        // are [{ step, entry (its entry in the program's log) }] in order, calls visit(i, memory)
-        // as the program reaches the start of targets[i], with its memory then.
+        // are [{ step, entry (its entry in the program's log) }] in order, calls visit(i, memory,
+        // at) as the program reaches the start of targets[i], with its memory then and the place
+        // and frame base it is at ({ place, base }).
         replayWith(replay) {
             recording.replay = replay;
         },

@@ -60,9 +60,10 @@ class Journal {
     }
 }
 
-// Runs `module` again from its start with what `journal` noted, and calls visit(i, memory) as it
-// reaches the start of each of `targets` ([{ entry }], in order: entries of its log of steps),
-// then stops it. Synchronous: nothing that the program waits for is left to wait for.
+// Runs `module` again from its start with what `journal` noted, and calls visit(i, memory, at) as
+// it reaches the start of each of `targets` ([{ entry }], in order: entries of its log of steps),
+// at being the place and frame base there, then stops it. Synchronous: nothing that the program
+// waits for is left to wait for.
 function replay(module, args, journal, targets, visit) {
     if (targets.length === 0) return;
     const wasi = createWasi(journal.replaying(args));
@@ -77,7 +78,10 @@ function replay(module, args, journal, targets, visit) {
         words[at + LOG.callsUsed] = 0;
         const entry = words[at + LOG.entries] - 1;
         if (entry !== words[at + LOG.callAt] || entry !== targets[next].entry) return 0;
-        visit(next, instance.exports.memory);
+        visit(next, instance.exports.memory, {
+            place: words[at + LOG.atPlace],
+            base: words[at + LOG.atBase],
+        });
         next++;
         if (next >= targets.length) return 1; // the program stops here, by a trap
         words[at + LOG.callAt] = targets[next].entry;
@@ -148,32 +152,35 @@ export function steppedRun(bytes, { files = null, limits } = {}) {
             });
             recorder.replayWith((targets, visit) => replay(module, args, journal, targets, visit));
         },
-        // Once the run has ended, however it did: the blocks that nothing reaches are found from
-        // the stack still in use and the data, below the heap.
-        finish: (instance) => {
-            const { memory, demos_stack_now: stackNow, __heap_base: heapBase } = instance.exports;
-            recorder.drain();
-            if (!stackNow || !heapBase) return;
-            let from;
-            try {
-                from = stackNow() >>> 0;
-            } catch {
-                return; // a program whose stack is used up
-            }
-            // The log of steps holds numbers, none of them a pointer.
-            const log = instance.exports.demos_step_log() >>> 0;
-            const end = log + (instance.exports.demos_step_log_size() >>> 0);
-            const to = heapBase.value >>> 0;
-            const inside = log >= from && end <= to;
-            recorder.finish(
-                memory,
-                inside
-                    ? [
-                          [from, log],
-                          [end, to],
-                      ]
-                    : [[from, to]],
-            );
-        },
+        // Once the run has ended, however it did: the blocks that nothing reaches are found.
+        finish: (instance) => finish(recorder, instance),
     };
+}
+
+// The run has ended, however it did: the blocks that nothing reaches are found from the stack still
+// in use and the data, below the heap; the log of steps, which holds numbers and no pointer, left
+// out.
+function finish(recorder, instance) {
+    const { memory, demos_stack_now: stackNow, __heap_base: heapBase } = instance.exports;
+    recorder.drain();
+    if (!stackNow || !heapBase) return;
+    let from;
+    try {
+        from = stackNow() >>> 0;
+    } catch {
+        return; // a program whose stack is used up
+    }
+    const log = instance.exports.demos_step_log() >>> 0;
+    const end = log + (instance.exports.demos_step_log_size() >>> 0);
+    const to = heapBase.value >>> 0;
+    const inside = log >= from && end <= to;
+    recorder.finish(
+        memory,
+        inside
+            ? [
+                  [from, log],
+                  [end, to],
+              ]
+            : [[from, to]],
+    );
 }

@@ -112,13 +112,15 @@ function frameItem(frame, current, full) {
     ]);
 }
 
-// Variables by name and type, each with its value and whether it changed at this step; a value
+// Variables by name and type, each with its value, whether it changed at this step and whether
+// it is not yet set (what its memory held before, no value of the program's); a value
 // that was cut (its text has a …: every other character past ASCII is shown as \x..) with a
 // button that opens it in full, where full(index) gives it.
 function variableTable(variables, full) {
     const rows = variables.map((v, index) => {
         const value = el('code', { textContent: v.value });
-        return el('tr', { className: v.changed ? 'changed' : '', title: v.type }, [
+        const className = [v.changed ? 'changed' : '', v.unset ? 'unset' : ''].join(' ').trim();
+        return el('tr', { className, title: v.type }, [
             el('th', { scope: 'row' }, [
                 el('code', { textContent: v.name }),
                 el('span', { className: 'type', textContent: v.type }),
@@ -128,6 +130,7 @@ function variableTable(variables, full) {
                 v.changed
                     ? el('span', { className: 'changed-mark', textContent: ` ${t('step.changed')}` })
                     : '',
+                v.unset ? el('span', { className: 'unset-mark', textContent: ` ${t('step.unset')}` }) : '',
                 full && v.value.includes('…') ? fullButton(value, () => full(index)) : '',
             ]),
         ]);

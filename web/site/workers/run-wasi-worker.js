@@ -118,7 +118,10 @@ function answer(message) {
         message.type === STEP.find
             ? recorder.find(message.from, message.how, message.direction, message)
             : message.step;
-    const state = found === null ? null : recorder.state(found);
+    // The steps beside it are read by the same replay, for the next question, which is most
+    // often about one of them.
+    const near = found === null ? [] : [found, found + 1, found + 2, found + 3, found - 1];
+    const state = found === null ? null : recorder.states(near)[0];
     postMessage({
         type: STEP.answer,
         id: message.id,

@@ -218,6 +218,73 @@ test('an edit that does not build gets the messages, as Build does; past a milli
     assert.deepEqual(page.problems, []);
 });
 
+// The forgotten ++i on one line: the loop never ends, and the panel answers all along.
+const ONE_LINE_LOOP = `int main() {
+    int i = 0, sum = 0;
+    while (i < 10) sum += i;
+    return sum;
+}
+`;
+
+test('a one-line endless loop: its turns are steps, the panel answers while it runs, past the limit it runs on', async () => {
+    const page = await view('Gyok');
+    await edit(page);
+    await replace(page, 'Gyok.cpp', ONE_LINE_LOOP);
+    const first = await step(page);
+    assert.equal(first.frames[0].name, 'main');
+    // Each answer of the panel, while the program runs, within a moment.
+    const times = [];
+    let state = first;
+    for (let i = 0; i < 6; i++) {
+        const started = Date.now();
+        state = await press(page, 'ArrowRight');
+        times.push(Date.now() - started);
+    }
+    assert.equal(state.line, 3);
+    assert.ok(Math.max(...times) < 1000, `answers in ${times.join(', ')} ms`);
+    await page.waitForFunction(
+        () =>
+            /Recording stopped at 1,?000,?000 steps/.test(document.querySelector('.step-status').textContent),
+        null,
+        { timeout: 120000 },
+    );
+    const last = await press(page, 'End');
+    assert.equal(last.count, 1000000);
+    assert.equal(last.line, 3);
+    assert.equal(await h.state(page), 'running');
+    await page.click('#stop');
+    assert.equal(await h.settle(page, 1), 'stopped');
+    assert.deepEqual(page.problems, []);
+});
+
+// A value too long for the panel: cut, with a button that opens it in full, its length said.
+const LONG_TEXT = `#include <string>
+
+int main() {
+    std::string text(500, 'x');
+    text += "end";
+    return 0;
+}
+`;
+
+test('a long value is cut, and Show all opens it in full with its length', async () => {
+    const page = await view('Gyok');
+    await edit(page);
+    await replace(page, 'Gyok.cpp', LONG_TEXT);
+    await step(page);
+    await ended(page);
+    let state = await shown(page);
+    while (state.line !== 6) state = await press(page, 'ArrowRight');
+    const row = page.locator('#stepper table.variables tr', { hasText: 'text' }).first();
+    assert.match(await row.locator('td code').textContent(), /…$/);
+    await row.locator('button.full-value').click();
+    await row.locator('code.full').waitFor();
+    assert.equal(await row.locator('code.full').textContent(), `"${'x'.repeat(500)}end"`);
+    assert.match(await row.locator('.full-length').textContent(), /\(505 characters\)/);
+    await h.shot(page, 'step-full-value');
+    assert.deepEqual(page.problems, []);
+});
+
 test('phone-sized: the panel fits the screen, and a touch screen is not told of keys', async () => {
     const context = await session.browser.newContext({
         viewport: { width: 390, height: 844 },

@@ -213,6 +213,40 @@ int main() {
     assert.equal(recorder.fullText(last + 1, 0, 0), null);
 });
 
+// A local before its first assignment holds what its memory held (an earlier call's value, or
+// nothing yet): marked as not yet set, in main and in each call, until its line runs.
+test('a local is marked not yet set until it is given a value, in each call anew', async () => {
+    const source = `int twice(int n) {
+    int result;
+    result = 2 * n;
+    return result;
+}
+int main() {
+    int sum;
+    double d;
+    sum = 0;
+    for (int i = 0; i < 3; ++i) sum += twice(i);
+    d = 1.5;
+    return sum + static_cast<int>(d);
+}
+`;
+    const { recorder } = await stepRun(await buildToStep(source), '');
+    const seen = states(recorder).map((s) =>
+        s.frames
+            .map((f) => `${f.name}:${f.variables.map((v) => `${v.name}${v.unset ? '?' : ''}`).join(',')}`)
+            .join(' '),
+    );
+    const lines = states(recorder).map((s) => s.line);
+    assert.equal(seen[lines.indexOf(9)], 'main:sum?,d?');
+    assert.equal(seen[lines.indexOf(10)], 'main:sum,d?');
+    // Each call's result, before its line and after (main's loop counter shows from its second
+    // turn on, as it does at every step).
+    const at = (n) => lines.flatMap((line, k) => (line === n ? [seen[k].replace(',i', '')] : []));
+    assert.deepEqual(at(3), Array(3).fill('twice:n,result? main:sum,d?'));
+    assert.deepEqual(at(4), Array(3).fill('twice:n,result main:sum,d?'));
+    assert.equal(seen[lines.indexOf(12)], 'main:sum,d');
+});
+
 // The classic loop on one line: every turn of it is a step of its own, with the sum so far.
 test('a loop on one line: each of its turns is a step', async () => {
     const source = `#include <iostream>

@@ -45,7 +45,8 @@ function recorderWithMemory(limits, type) {
     recorder.attach(memory, { log });
     const words = new Uint32Array(memory.buffer);
     const at = log / 4;
-    const snapshots = []; // by entry of the log
+    const snapshots = []; // by entry of the log: the memory, and the place and frame base
+    const bases = []; // by call
     let calls = 0;
     // A call: { func, base, parent, depth, callerStep }; gives its number.
     const call = ({ func, base, parent = -1, depth = 0, callerStep = -1 }) => {
@@ -53,18 +54,22 @@ function recorderWithMemory(limits, type) {
         const columns = at + LOG.header + 3 * LOG.steps;
         const fields = [func, base, parent, depth, callerStep, recorder.count];
         fields.forEach((value, i) => (words[columns + i * LOG.calls + n] = value));
+        bases.push(base);
         return calls++;
     };
     // A step at `place` in call `c`.
     const step = (place, c) => {
         const n = words[at + LOG.stepsUsed]++;
         const entry = snapshots.length;
-        snapshots.push(memory.buffer.slice(0));
+        snapshots.push({ buffer: memory.buffer.slice(0), place, base: bases[c] });
         [place, c, entry].forEach((value, i) => (words[at + LOG.header + i * LOG.steps + n] = value));
         recorder.drain();
     };
     recorder.replayWith((targets, visit) =>
-        targets.forEach((target, i) => visit(i, { buffer: snapshots[target.entry] })),
+        targets.forEach((target, i) => {
+            const { buffer, place, base } = snapshots[target.entry];
+            visit(i, { buffer: buffer.slice(0) }, { place, base });
+        }),
     );
     const set = (address, value) => new DataView(memory.buffer).setInt32(address, value, true);
     return { recorder, set, call, step, words, at };
