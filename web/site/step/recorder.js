@@ -238,8 +238,10 @@ function readBlock(mem, { type, origin, count, fit, counted }) {
     }
 }
 
-// What a local not yet set holds in the run that tells them (see Recording.markUnset).
+// What a local not yet set holds in the run that tells them (see Recording.markUnset), and how
+// long a replay may have taken for them to be told.
 const UNSET_BYTE = 0xa5;
+const UNSET_WITHIN_MS = 40;
 
 // A value all of whose bytes an assignment sets: a number, a character, a pointer, an enum (a
 // struct's padding is never set, an array's elements one by one).
@@ -573,13 +575,17 @@ class Recording {
                 (a, b) => a - b,
             );
             const readings = new Map();
+            const started = performance.now();
             this.replayTo(targets, (step, memory) => readings.set(step, new Reading(this, step, memory)));
+            const took = performance.now() - started;
             const made = wanted.map((k) => {
                 const reading = readings.get(k) ?? new Reading(this, k, { buffer: new ArrayBuffer(0) });
                 return this.stateOf(k, reading, readings.get(k - 1));
             });
             this.dated(made);
-            this.markUnset(made, readings);
+            // Telling the locals not yet set takes one more replay: not where the panel would wait
+            // too long for it (a program that computes long before the step).
+            if (took < UNSET_WITHIN_MS) this.markUnset(made, readings);
             for (const state of made) {
                 found.set(state.step, state);
                 // The last step's output and leaks are not known until the run goes on or ends.
