@@ -1,6 +1,6 @@
 // Records a stepped run as it goes: each step's place, its frame (the call it is in) and the output
 // written before it, and the heap's blocks as the allocator made and freed them. The program logs
-// its steps in its own memory, a few instructions a step (see step_hook.c), and the recorder reads
+// its steps in its own memory, a few instructions a step (see step_log.c), and the recorder reads
 // the log whenever the program calls the page: the run never waits for the recording. The values
 // are not read while the program runs: a step's state is read when the page asks for it, from the
 // program run again up to that step with the same input, clock and random numbers (a replay, see
@@ -32,10 +32,6 @@ class Column {
     constructor(Type) {
         this.Type = Type;
         this.data = new Type(4096);
-    }
-    set(index, value) {
-        this.room(index + 1);
-        this.data[index] = value;
     }
     // Makes room for `count` numbers.
     room(count) {

@@ -247,6 +247,37 @@ int main() {
     assert.equal(seen[lines.indexOf(12)], 'main:sum,d');
 });
 
+// A step's values come from the program run again: with the input it read, the times and the
+// random numbers it had, it holds what it printed, and a handler that catches everything does
+// not stop the replay short.
+test('a replay gives the program what the run had: its input, clock and random numbers', async () => {
+    const source = `#include <ctime>
+#include <iostream>
+#include <random>
+int main() {
+    std::random_device device;
+    int a = static_cast<int>(device() % 1000), b = 0;
+    std::cin >> b;
+    long t = static_cast<long>(std::time(nullptr));
+    try {
+        throw b;
+    } catch (...) {
+        b += a;
+    }
+    std::cout << a << ' ' << b << ' ' << t << '\\n';
+    return 0;
+}
+`;
+    const wasm = await buildToStep(source);
+    const { recorder, output } = await stepRun(wasm, '41\n', undefined, {
+        clock: () => BigInt(Date.now()) * 1000000n,
+        random: (bytes) => crypto.getRandomValues(bytes),
+    });
+    const last = recorder.state(recorder.count - 1);
+    const shown = ['a', 'b', 't'].map((name) => variable(last.frames[0], name)).join(' ');
+    assert.equal(`${shown}\n`, output);
+});
+
 // The classic loop on one line: every turn of it is a step of its own, with the sum so far.
 test('a loop on one line: each of its turns is a step', async () => {
     const source = `#include <iostream>

@@ -11,8 +11,9 @@ import { steppedRun } from '../../site/step/stepped-run.js';
 import { buildSnippet, loadToolchain } from './toolchain.mjs';
 
 // Runs a program with `input`, recording: { recorder, program, output, end }; the program is
-// one of the collection's by name, or else the bytes of a build to step through.
-export async function stepRun(name, input, limits) {
+// one of the collection's by name, or else the bytes of a build to step through. Its clock stands
+// still and its random bytes are 7s unless `host` gives a clock and random bytes of its own.
+export async function stepRun(name, input, limits, host = {}) {
     const built =
         typeof name === 'string'
             ? new Uint8Array(fs.readFileSync(path.join(process.env.DEMO_STEP_BIN, `${name}.wasm`)))
@@ -32,8 +33,8 @@ export async function stepRun(name, input, limits) {
             write: (fd, bytes) => {
                 if (fd === 1) output += new TextDecoder().decode(bytes);
             },
-            clock: () => 0n,
-            random: (bytes) => bytes.fill(7),
+            clock: host.clock ?? (() => 0n),
+            random: host.random ?? ((bytes) => bytes.fill(7)),
         }),
     );
     const module = await WebAssembly.compile(run.wasm);
