@@ -189,27 +189,82 @@ function readForm(r, form, unit, strings) {
     }
 }
 
-// An entry's attributes, as a Map gives them (get, has), kept as [attribute, value, ...]: an
-// entry has a few, and a program's many thousand entries are read at every Step.
+// The bytes that a form's value takes at `r`, passed over without reading the value.
+const FORM_SIZE = { 0x01: 4, 0x05: 2, 0x06: 4, 0x07: 8, 0x0b: 1, 0x0c: 1, 0x0e: 4, 0x10: 4 };
+Object.assign(FORM_SIZE, { 0x11: 1, 0x12: 2, 0x13: 4, 0x14: 8, 0x17: 4, 0x19: 0, 0x20: 8 });
+
+function skipForm(r, form) {
+    const size = FORM_SIZE[form];
+    if (size !== undefined) {
+        r.at += size;
+        return;
+    }
+    switch (form) {
+        case 0x03:
+            r.block(r.u16());
+            return;
+        case 0x04:
+            r.block(r.u32());
+            return;
+        case 0x08:
+            r.at = r.bytes.indexOf(0, r.at) + 1;
+            return;
+        case 0x09:
+        case 0x18:
+            r.block(r.uleb());
+            return;
+        case 0x0a:
+            r.block(r.u8());
+            return;
+        case 0x0d:
+        case 0x0f:
+        case 0x15:
+            while (r.bytes[r.at++] & 0x80);
+            return;
+        case 0x16:
+            skipForm(r, r.uleb());
+            return;
+        default:
+            throw new Error(`DWARF form 0x${form.toString(16)} is not read`);
+    }
+}
+
+// An entry's attributes, as a Map gives them (get, has), read from the entry's bytes when first
+// asked for: a program's many thousand entries are passed over at every Step, and few of them
+// (its own functions', their variables' and their types') are ever read.
 class Attributes {
-    constructor(list) {
+    constructor(source, at, abbreviation) {
+        this.source = source; // { info, unit, str }
+        this.at = at;
+        this.abbreviation = abbreviation;
+        this.list = null; // [attribute, value, ...] once read
+    }
+    read() {
+        const { info, unit, str } = this.source;
+        const r = new Reader(info, this.at);
+        const list = [];
+        for (const { at, form, value } of this.abbreviation.specs) {
+            list.push(at, form === 0x21 ? value : readForm(r, form, unit, str));
+            if (REF.has(form)) list.push(-at, true); // marks the value as a reference
+        }
         this.list = list;
+        return list;
     }
     get(at) {
-        const list = this.list;
+        const list = this.list ?? this.read();
         for (let i = 0; i < list.length; i += 2) if (list[i] === at) return list[i + 1];
         return undefined;
     }
     has(at) {
-        const list = this.list;
+        const list = this.list ?? this.read();
         for (let i = 0; i < list.length; i += 2) if (list[i] === at) return true;
         return false;
     }
 }
 
 // The debugging entries of every unit: { units: [entry], byOffset: Map }, each entry
-// { offset, tag, attrs (at -> value, as a Map's get and has), children, parent }. A reference's value is the
-// offset of the entry it names, from the start of .debug_info.
+// { offset, tag, attrs (at -> value, as a Map's get and has), children, parent }. A reference's
+// value is the offset of the entry it names, from the start of .debug_info.
 export function readEntries({ info, abbrev, str }) {
     const byOffset = new Map();
     const units = [];
@@ -222,6 +277,7 @@ export function readEntries({ info, abbrev, str }) {
         if (version !== 4) throw new Error(`DWARF version ${version} is not read`);
         const abbreviations = readAbbreviations(abbrev, r.u32());
         r.u8(); // address size: 4 in a WebAssembly module
+        const source = { info, unit, str };
         const stack = [];
         while (r.at < end) {
             const offset = r.at;
@@ -231,12 +287,8 @@ export function readEntries({ info, abbrev, str }) {
                 continue;
             }
             const abbreviation = abbreviations.get(code);
-            const list = [];
-            for (const { at, form, value } of abbreviation.specs) {
-                list.push(at, form === 0x21 ? value : readForm(r, form, unit, str));
-                if (REF.has(form)) list.push(-at, true); // marks the value as a reference
-            }
-            const attrs = new Attributes(list);
+            const attrs = new Attributes(source, r.at, abbreviation);
+            for (const { form } of abbreviation.specs) if (form !== 0x21) skipForm(r, form);
             const parent = stack[stack.length - 1] ?? null;
             const entry = { offset, tag: abbreviation.tag, attrs, children: [], parent };
             byOffset.set(offset, entry);
