@@ -306,7 +306,8 @@ const within = (ranges, address) => ranges.some(([low, high]) => address >= low 
 // Gives {
 //   files: [name] (the own files that have steps, in the order given),
 //   steps: [{ address, file, line, func, body }]: every place the stepper marks, by address,
-//   functions: [{ name, ranges, frameBase, variables: [variable], own }],
+//   functions: [{ name, ranges, frameBase, variables: [variable], own }]: those with rows of
+//     the own files,
 //   globals: [variable],
 //   bodies: the function bodies of the code section (see functionBodies),
 // } with variable = { name, type, location, line, file, parameter, scope (ranges, or null for
