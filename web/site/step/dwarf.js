@@ -189,44 +189,14 @@ function readForm(r, form, unit, strings) {
     }
 }
 
-// The bytes that a form's value takes at `r`, passed over without reading the value.
-const FORM_SIZE = { 0x01: 4, 0x05: 2, 0x06: 4, 0x07: 8, 0x0b: 1, 0x0c: 1, 0x0e: 4, 0x10: 4 };
-Object.assign(FORM_SIZE, { 0x11: 1, 0x12: 2, 0x13: 4, 0x14: 8, 0x17: 4, 0x19: 0, 0x20: 8 });
-
+// Passes over a form's value at `r`: as readForm reads it, but for the strings, whose text is
+// never made.
 function skipForm(r, form) {
-    const size = FORM_SIZE[form];
-    if (size !== undefined) {
-        r.at += size;
-        return;
-    }
-    switch (form) {
-        case 0x03:
-            r.block(r.u16());
-            return;
-        case 0x04:
-            r.block(r.u32());
-            return;
-        case 0x08:
-            r.at = r.bytes.indexOf(0, r.at) + 1;
-            return;
-        case 0x09:
-        case 0x18:
-            r.block(r.uleb());
-            return;
-        case 0x0a:
-            r.block(r.u8());
-            return;
-        case 0x0d:
-        case 0x0f:
-        case 0x15:
-            while (r.bytes[r.at++] & 0x80);
-            return;
-        case 0x16:
-            skipForm(r, r.uleb());
-            return;
-        default:
-            throw new Error(`DWARF form 0x${form.toString(16)} is not read`);
-    }
+    if (form === 0x0e)
+        r.at += 4; // strp
+    else if (form === 0x08) r.at = r.bytes.indexOf(0, r.at) + 1;
+    else if (form === 0x16) skipForm(r, r.uleb());
+    else readForm(r, form, 0, null);
 }
 
 // An entry's attributes, as a Map gives them (get, has), read from the entry's bytes when first
@@ -250,15 +220,18 @@ class Attributes {
         this.list = list;
         return list;
     }
-    get(at) {
+    // Where attribute `at` is in the list, or -1.
+    find(at) {
         const list = this.list ?? this.read();
-        for (let i = 0; i < list.length; i += 2) if (list[i] === at) return list[i + 1];
-        return undefined;
+        for (let i = 0; i < list.length; i += 2) if (list[i] === at) return i;
+        return -1;
+    }
+    get(at) {
+        const i = this.find(at);
+        return i < 0 ? undefined : this.list[i + 1];
     }
     has(at) {
-        const list = this.list ?? this.read();
-        for (let i = 0; i < list.length; i += 2) if (list[i] === at) return true;
-        return false;
+        return this.find(at) >= 0;
     }
 }
 

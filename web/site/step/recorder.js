@@ -262,7 +262,10 @@ class Reading {
             ...this.frames.flatMap((f) => f.values),
             ...this.globals.map((reading) => ({ reading })),
         ].flatMap((v) => pointersOf(v.reading));
-        this.blocks = this.readBlocks(recording.heap, step, pointers, mem);
+        // The blocks alive at the step, as made and by address.
+        this.alive = recording.heap.aliveAt(step);
+        this.order = this.alive.slice().sort((a, b) => a.address - b.address);
+        this.blocks = this.readBlocks(pointers, mem);
     }
 
     // The calls of `step`, innermost first: the innermost and the outermost FRAMES_SHOWN / 2 each,
@@ -297,14 +300,13 @@ class Reading {
         return list;
     }
 
-    // The blocks alive at `step` that `pointers` reach, and those that their pointers reach in
+    // The blocks alive at the step that `pointers` reach, and those that their pointers reach in
     // turn: BLOCKS_READ of them at most, by id, each read as the first pointer that reached it
     // lays it out (see layoutOf).
-    readBlocks(heap, step, pointers, mem) {
+    readBlocks(pointers, mem) {
         const blocks = new Map();
-        if (pointers.length === 0) return blocks;
-        const order = heap.aliveAt(step).sort((a, b) => a.address - b.address);
-        if (order.length === 0) return blocks;
+        const order = this.order;
+        if (pointers.length === 0 || order.length === 0) return blocks;
         visitBlocks(
             (address) => blockAt(order, address),
             pointers,
@@ -671,7 +673,7 @@ class Recording {
             depth: steps.depth(step) + 1,
             frames,
             globals,
-            heap: this.heapState(step, pointers, reading.blocks),
+            heap: this.heapState(step, pointers, reading),
             leaks: step === steps.count - 1 ? this.leaks : null,
             output: this.output.of(step, steps.count),
             earlierOutput: this.output.earlier(step),
@@ -685,12 +687,10 @@ class Recording {
 
     // What the state of `step` shows of the heap, given the pointers of the variables that it
     // shows: the blocks alive, those that the pointers reach with their cells and pointers
-    // (`readings`), the others (the library's own among them) by their size alone, and the bad
-    // releases of the step.
-    heapState(step, pointers, readings) {
+    // (the step's `reading`), the others (the library's own among them) by their size alone, and
+    // the bad releases of the step.
+    heapState(step, pointers, { alive, order, blocks: readings }) {
         const heap = this.heap;
-        const alive = heap.aliveAt(step);
-        const order = alive.slice().sort((a, b) => a.address - b.address);
         const place = (at) => this.placeAt(at);
         const blocks = alive.map((block) => blockState(block, readings, place(block.made)));
         for (const p of [...pointers, ...blocks.flatMap((b) => b.pointers ?? [])]) {
